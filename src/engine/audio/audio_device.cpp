@@ -207,6 +207,7 @@ void AudioDevice::Render(int frameCount) {
         remaining -= chunk;
     }
     PollVoices();
+    backend_->PurgeBuffers();
 }
 
 void AudioDevice::AdvanceSoftware(double from, double to) {
