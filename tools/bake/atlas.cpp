@@ -69,6 +69,15 @@ std::optional<Atlas> BuildAtlas(const std::string& name, std::span<const SpriteS
             placed.push_back({spriteName(*sheet, frame.name), &frame, sheet->ppu});
             sizes.push_back({frame.image.width + 2 * kExtrude, frame.image.height + 2 * kExtrude});
         }
+    for (const Placed& sprite : placed) {
+        const IndexImage& image = sprite.frame->image;
+        if (std::max(image.width, image.height) + 2 * kExtrude > kMaxAtlasSide) {
+            errors.push_back({"art/" + name, 0,
+                              fmt::format("sprite '{}' is {}x{}, too large for an atlas", sprite.name,
+                                          image.width, image.height)});
+            return std::nullopt;
+        }
+    }
     std::optional<Packing> packing = PackRects(sizes, kGap, kMaxAtlasSide);
     if (!packing) {
         errors.push_back({"art/" + name, 0,

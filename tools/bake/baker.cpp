@@ -119,9 +119,8 @@ std::string DigestOf(const Job& job, const std::string& toolId, const fs::path& 
 BakeReport Bake(const BakeOptions& options, std::span<const std::unique_ptr<Stage>> stages) {
     BakeReport report;
     std::mutex mutex;
-    const int threads = options.threads > 0
-                            ? options.threads
-                            : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = options.threads > 0 ? std::min(options.threads, hardware) : hardware;
     const fs::path out = options.paths.out;
     auto relative = [&](const fs::path& path) { return path.lexically_relative(out).generic_string(); };
 

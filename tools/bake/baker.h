@@ -13,7 +13,7 @@ namespace bake {
 
 struct BakeOptions {
     BakePaths paths;
-    int threads = 0;                   // 0: one per hardware thread
+    int threads = 0;                   // at most one per hardware thread; 0 for that many
     std::string toolId;                // changes whenever the tool does, so a new tool bakes everything again
     std::ostream* progress = nullptr;  // progress lines and errors; none when null
 };

@@ -114,6 +114,9 @@ TEST(PxFormat, FolderProblemsNameTheFile) {
     EXPECT_NE(Joined(border).find("art/x/a.px: frame '0' is 3x3, too small for its border 2 2 2 2"),
               std::string::npos)
         << Joined(border);
+    const Diagnostics huge = ErrorsOf({{"art/x/wide.px", "frame\n  " + std::string(4095, 'k') + "\n"}});
+    EXPECT_NE(Joined(huge).find("art/x: sprite 'wide' is 4095x1, too large"), std::string::npos)
+        << Joined(huge);
 }
 
 }  // namespace
