@@ -25,14 +25,10 @@ int main(int argc, char** argv) {
     std::optional<std::string> self = bake::ReadFile("/proc/self/exe");
     options.toolId = self ? bake::HexOf(bake::Hash(*self)) : std::string("unknown");
 
-    options.progress = &std::cerr;
-    const auto stages = bake::MakeStages();
-    if (quiet) {
-        options.progress = nullptr;
-        bake::BakeReport report = bake::Bake(options, stages);
+    options.progress = quiet ? nullptr : &std::cerr;
+    const bake::BakeReport report = bake::Bake(options, bake::MakeStages());
+    if (quiet)
         for (const bake::Diagnostic& error : report.errors)
             std::cerr << "[bake] error: " << error.Text() << "\n";
-        return report.Ok() ? 0 : 1;
-    }
-    return bake::Bake(options, stages).Ok() ? 0 : 1;
+    return report.Ok() ? 0 : 1;
 }

@@ -197,17 +197,18 @@ private:
         }
 
         IndexImage grid;
+        int rows = 0;  // counted even when a row is broken, which is reported on its own
         std::size_t i = at + 1;
         for (; i < lines.size(); ++i) {
             if (Trim(lines[i].text).starts_with('#')) continue;
             const std::string_view raw = Trim(StripComment(lines[i].text));
             if (raw.empty()) break;
             line_ = lines[i].number;
+            ++rows;
             Row(raw, grid);
         }
         line_ = frame.line;
-        if (grid.height == 0)
-            Fail("frame '{}' has no rows (rows follow the frame line directly)", frame.name);
+        if (rows == 0) Fail("frame '{}' has no rows (rows follow the frame line directly)", frame.name);
         frame.grid = std::move(grid);
         source_.frames.push_back(std::move(frame));
         return i;

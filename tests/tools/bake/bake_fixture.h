@@ -1,5 +1,5 @@
 #pragma once
-// Small helpers shared by the baker's tests.
+// Fixtures shared by the baker's tests.
 
 #include <gtest/gtest.h>
 

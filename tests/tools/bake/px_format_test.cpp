@@ -76,12 +76,12 @@ TEST(PxFormat, ErrorsNameTheFileAndLine) {
         int line;
         const char* says;
     } cases[] = {
-        {"frame a\n  kk\n  kq\n", 3, "unknown colour key 'q' at column 2"},
+        {"frame a\n  kq\n", 2, "unknown colour key 'q' at column 2"},
         {"frame a\n  kk\n  kkk\n", 3, "3 cells wide"},
         {"frame a\n  kk\nborder 1\n", 3, "'border 1' is not a row"},  // rows run on to a blank line
         {"pivot 1\n", 1, "unknown pivot anchor"},
         {"\nsparkle 2\n", 2, "unknown directive 'sparkle'"},
-        {"frame a\n\n  kk\n", 1, "has no rows"},
+        {"frame a\n\nppu 8\n", 1, "has no rows"},
         {"frame a\n  k\n\nframe a\n  k\n", 4, "defined twice"},
         {"frame a\n  k\n\nclip go 0 loop a\n", 4, "not a number above 0"},
         {"frame a\n  k\n\nclip go 8 bounce a\n", 4, "'loop' or 'once'"},
@@ -98,7 +98,8 @@ TEST(PxFormat, ErrorsNameTheFileAndLine) {
     };
     for (const auto& c : cases) {
         const Diagnostics errors = ErrorsOf({{"art/x/s.px", c.text}});
-        ASSERT_FALSE(errors.empty()) << c.text;
+        // One fault, one message: no follow-on noise.
+        ASSERT_EQ(errors.size(), 1u) << c.text << Joined(errors);
         EXPECT_EQ(errors[0].file, "art/x/s.px") << c.text;
         EXPECT_EQ(errors[0].line, c.line) << c.text << Joined(errors);
         EXPECT_NE(errors[0].message.find(c.says), std::string::npos) << c.text << Joined(errors);
