@@ -79,7 +79,7 @@ float ControllerDevice::ValueAtFrameStart(ControllerControl control) const {
 void ControllerDevice::SetMotorSpeeds(float low, float high) {
     lowMotor_ = std::clamp(low, 0.f, 1.f);
     highMotor_ = std::clamp(high, 0.f, 1.f);
-    if (!attached_ || !sdlController_) return;
+    if (!attached_ || !sdlController_ || !SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
     // 0xFFFF ms is SDL's longest rumble; setting the same speeds again only extends it.
     auto* controller = static_cast<SDL_GameController*>(sdlController_);
     SDL_GameControllerRumble(controller, static_cast<Uint16>(lowMotor_ * 0xFFFF),

@@ -53,8 +53,11 @@ Input::Input() : scancodes_(SDL_NUM_SCANCODES) {
 
 Input::~Input() {
     for (InputActionSet* set : sets_) set->input_ = nullptr;
-    for (auto& c : controllers_)
-        if (c->sdlController_) SDL_GameControllerClose(static_cast<SDL_GameController*>(c->sdlController_));
+    // Once the host has shut SDL's controllers down, SDL has freed them itself.
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER))
+        for (auto& c : controllers_)
+            if (c->sdlController_)
+                SDL_GameControllerClose(static_cast<SDL_GameController*>(c->sdlController_));
     gCurrent = nullptr;
 }
 
