@@ -7,6 +7,9 @@ target_compile_options(quor_warnings INTERFACE
 # quor_library(NAME DIR [DEPS ...])
 function(quor_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+  if(NOT sources)
+    return()  # a topic that has no code yet
+  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PRIVATE quor_warnings PUBLIC ${ARGN})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
