@@ -234,7 +234,7 @@ void WebRequest::Finish(std::string error) {
     if (easy_) curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &responseCode_);
     Release();
     // A failed file write outranks curl's own "failed writing" text.
-    if (!fileError_.empty() && (error.empty() || error != "Request aborted")) error = fileError_;
+    if (!fileError_.empty() && error != "Request aborted") error = fileError_;
     if (error.empty() && responseCode_ >= 400) error = fmt::format("HTTP {}", responseCode_);
     error_ = std::move(error);
     done_ = true;
