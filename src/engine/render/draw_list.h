@@ -47,7 +47,7 @@ struct DrawBatch {
     const Texture* texture = nullptr;    // bound as _MainTex; nullptr = the material's _MainTex, else white
     const Material* material = nullptr;  // nullptr = the default sprite material
     SortKey key;
-    std::optional<PixelRect> clip;  // scissor, in target pixels
+    std::optional<PixelRect> clip;  // scissor, in pixels of the view's viewport (origin bottom-left)
 };
 
 // What is being drawn, for a drawable deciding what to submit.
