@@ -1,0 +1,681 @@
+#include "toolkit/base/members.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <cstdlib>
+#include <unordered_map>
+
+namespace KestradToolbox {
+
+// ---------------------------------------------------------------------------------------------- registry
+
+namespace {
+
+struct RegistryData {
+    std::vector<std::unique_ptr<TypeMembers>> tables;  // registration order; addresses stay put
+    std::unordered_map<std::type_index, TypeMembers*> byType;
+};
+
+RegistryData& Data() {
+    static RegistryData data;
+    return data;
+}
+
+}  // namespace
+
+std::string MemberRegistry::Demangle(const std::type_info& info) {
+    static const std::pair<std::type_index, const char*> kKnown[] = {
+        {typeid(void), "void"},
+        {typeid(bool), "bool"},
+        {typeid(int), "int"},
+        {typeid(float), "float"},
+        {typeid(double), "double"},
+        {typeid(std::string), "std::string"},
+        {typeid(engine::Vec2), "engine::Vec2"},
+        {typeid(engine::Vec3), "engine::Vec3"},
+        {typeid(engine::Vec4), "engine::Vec4"},
+        {typeid(engine::Quat), "engine::Quat"},
+    };
+    for (const auto& [type, name] : kKnown)
+        if (type == std::type_index(info)) return name;
+    int status = 0;
+    char* raw = abi::__cxa_demangle(info.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && raw ? raw : info.name();
+    std::free(raw);
+    return name;
+}
+
+TypeMembers& MemberRegistry::Add(std::type_index type, const std::type_info& info) {
+    RegistryData& data = Data();
+    if (auto it = data.byType.find(type); it != data.byType.end()) return *it->second;
+    auto table = std::make_unique<TypeMembers>();
+    table->type = type;
+    table->info_ = &info;
+    table->name = Demangle(info);
+    TypeMembers& ref = *table;
+    data.byType.emplace(type, table.get());
+    data.tables.push_back(std::move(table));
+    return ref;
+}
+
+TypeMembers& MemberRegistry::AddGeneric(std::type_index tag, const std::type_info& info) {
+    TypeMembers& table = Add(tag, info);
+    // "KestradToolbox::detail::GenericTag<Some::Template>" names the template as "Some::Template<>".
+    const std::string& tagName = table.name;
+    auto open = tagName.find('<');
+    auto close = tagName.rfind('>');
+    if (open != std::string::npos && close != std::string::npos && close > open)
+        table.name = tagName.substr(open + 1, close - open - 1) + "<>";
+    table.isGenericDefinition = true;
+    table.isAbstract = true;
+    return table;
+}
+
+void MemberRegistry::Sealed(TypeMembers& table) {
+    for (const BaseInfo& base : table.bases) {
+        for (const WireInfo& inherited : base.base->wiring) {
+            WireInfo wire = inherited;
+            wire.field = [up = base.up, field = inherited.field](void* self) { return field(up(self)); };
+            table.wiring.push_back(std::move(wire));
+        }
+    }
+}
+
+const TypeMembers* MemberRegistry::Find(std::type_index type) {
+    const RegistryData& data = Data();
+    auto it = data.byType.find(type);
+    return it == data.byType.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeMembers*> MemberRegistry::All() {
+    std::vector<const TypeMembers*> out;
+    for (const auto& t : Data().tables) out.push_back(t.get());
+    return out;
+}
+
+namespace {
+
+// The chain of base links from `from` down to `to` (nearest to `from` first); false when `to` is no base.
+bool ChainToBase(const TypeMembers& from, const TypeMembers& to, std::vector<const BaseInfo*>& chain) {
+    for (const BaseInfo& b : from.bases) {
+        chain.push_back(&b);
+        if (b.base == &to || ChainToBase(*b.base, to, chain)) return true;
+        chain.pop_back();
+    }
+    return false;
+}
+
+}  // namespace
+
+ObjectRef MemberRegistry::Refine(ObjectRef ref, std::type_index dynamicType) {
+    const TypeMembers* derived = Find(dynamicType);
+    if (!derived || !ref.members || derived == ref.members) return ref;
+    std::vector<const BaseInfo*> chain;
+    if (!ChainToBase(*derived, *ref.members, chain)) return ref;
+    void* p = ref.pointer;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        if (!(*it)->down) return ref;
+        p = (*it)->down(p);
+    }
+    ref.pointer = p;
+    ref.members = derived;
+    return ref;
+}
+
+// ---------------------------------------------------------------------------------------------- tables
+
+namespace {
+
+std::optional<TypeMembers::Found> FindIn(const TypeMembers& type, std::string_view name, bool fields,
+                                         std::vector<void* (*)(void*)>& upcasts) {
+    for (const MemberInfo& m : fields ? type.fields : type.properties)
+        if (m.name == name) return TypeMembers::Found{&m, &type, upcasts};
+    for (const BaseInfo& b : type.bases) {
+        upcasts.push_back(b.up);
+        if (auto found = FindIn(*b.base, name, fields, upcasts)) return found;
+        upcasts.pop_back();
+    }
+    return std::nullopt;
+}
+
+void CollectMethods(const TypeMembers& type, std::string_view name, std::vector<void* (*)(void*)>& upcasts,
+                    std::vector<TypeMembers::FoundMethod>& out) {
+    for (const MethodInfo& m : type.methods)
+        if (m.name == name) out.push_back({&m, upcasts});
+    for (const BaseInfo& b : type.bases) {
+        upcasts.push_back(b.up);
+        CollectMethods(*b.base, name, upcasts, out);
+        upcasts.pop_back();
+    }
+}
+
+}  // namespace
+
+std::optional<TypeMembers::Found> TypeMembers::FindMember(std::string_view memberName) const {
+    std::vector<void* (*)(void*)> upcasts;
+    if (auto field = FindIn(*this, memberName, true, upcasts)) return field;
+    return FindIn(*this, memberName, false, upcasts);
+}
+
+std::vector<TypeMembers::FoundMethod> TypeMembers::FindMethods(std::string_view methodName) const {
+    std::vector<FoundMethod> out;
+    std::vector<void* (*)(void*)> upcasts;
+    CollectMethods(*this, methodName, upcasts, out);
+    return out;
+}
+
+std::optional<std::vector<void* (*)(void*)>> TypeMembers::PathToBase(const TypeMembers& base) const {
+    if (&base == this) return std::vector<void* (*)(void*)>{};
+    std::vector<const BaseInfo*> chain;
+    if (!ChainToBase(*this, base, chain)) return std::nullopt;
+    std::vector<void* (*)(void*)> ups;
+    for (const BaseInfo* b : chain) ups.push_back(b->up);
+    return ups;
+}
+
+MemberError TypeMembers::MissingMemberError(std::string_view memberName) const {
+    return MemberError(
+        MemberFailure::MissingMember,
+        fmt::format("Aucun champ ou propriété ne porte l'identifiant {} dans l'objet de type {}.", memberName,
+                    name));
+}
+
+// ---------------------------------------------------------------------------------------------- values
+
+std::type_index Value::Type() const {
+    switch (Kind()) {
+        case ValueKind::Absent:
+            return typeid(void);
+        case ValueKind::Bool:
+            return typeid(bool);
+        case ValueKind::Int:
+            return typeid(int);
+        case ValueKind::Float:
+            return typeid(float);
+        case ValueKind::Double:
+            return typeid(double);
+        case ValueKind::Text:
+            return typeid(std::string);
+        case ValueKind::Vec2:
+            return typeid(engine::Vec2);
+        case ValueKind::Vec3:
+            return typeid(engine::Vec3);
+        case ValueKind::Vec4:
+            return typeid(engine::Vec4);
+        case ValueKind::Color:
+            return typeid(engine::Color);
+        case ValueKind::Quat:
+            return typeid(engine::Quat);
+        case ValueKind::Object: {
+            const auto& ref = std::get<ObjectRef>(storage);
+            return ref.members ? ref.members->type : std::type_index(typeid(void));
+        }
+        case ValueKind::Record:
+            return std::get<std::any>(storage).type();
+    }
+    return typeid(void);
+}
+
+std::string Value::TypeName() const {
+    if (Kind() == ValueKind::Absent) return "null";
+    if (const auto* ref = TryGet<ObjectRef>(); ref && ref->members) return ref->members->name;
+    if (Kind() == ValueKind::Color) return "engine::Color";
+    std::type_index type = Type();
+    if (const TypeMembers* t = MemberRegistry::Find(type)) return t->name;
+    if (const auto* a = TryGet<std::any>()) return MemberRegistry::Demangle(a->type());
+    static const std::pair<std::type_index, const char*> kNames[] = {
+        {typeid(bool), "bool"},
+        {typeid(int), "int"},
+        {typeid(float), "float"},
+        {typeid(double), "double"},
+        {typeid(std::string), "std::string"},
+        {typeid(engine::Vec2), "engine::Vec2"},
+        {typeid(engine::Vec3), "engine::Vec3"},
+        {typeid(engine::Vec4), "engine::Vec4"},
+        {typeid(engine::Quat), "engine::Quat"},
+    };
+    for (const auto& [t, name] : kNames)
+        if (t == type) return name;
+    return "unknown";
+}
+
+bool Value::operator==(const Value& other) const {
+    if (storage.index() != other.storage.index()) return false;
+    return std::visit(
+        [&](const auto& a) -> bool {
+            using A = std::decay_t<decltype(a)>;
+            const A& b = std::get<A>(other.storage);
+            if constexpr (std::is_same_v<A, std::monostate>)
+                return true;
+            else if constexpr (std::is_same_v<A, std::any>)
+                return false;
+            else
+                return a == b;
+        },
+        storage);
+}
+
+void detail::ThrowMismatch(const Value& value, std::string_view wanted) {
+    throw MemberError(MemberFailure::TypeMismatch,
+                      fmt::format("A value of type {} does not fit {}", value.TypeName(), wanted));
+}
+
+void detail::ThrowInvocation(std::string_view what, std::string_view message) {
+    throw MemberError(MemberFailure::Invocation, fmt::format("{} failed: {}", what, message));
+}
+
+// ---------------------------------------------------------------------------------------------- paths
+
+namespace {
+
+struct Holder {
+    void* pointer = nullptr;
+    const TypeMembers* type = nullptr;
+};
+
+std::vector<std::string> Split(std::string_view path) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (;;) {
+        size_t dot = path.find('.', start);
+        out.emplace_back(
+            path.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start));
+        if (dot == std::string_view::npos) break;
+        start = dot + 1;
+    }
+    return out;
+}
+
+[[noreturn]] void ThrowNull(std::string_view what, std::string_view path) {
+    throw MemberError(MemberFailure::NullReference,
+                      fmt::format("Null reference: {} is absent on the path \"{}\"", what, path));
+}
+
+Holder RootHolder(const ObjectRef& source, std::string_view path) {
+    if (source.IsNull() || !source.members) ThrowNull("the source", path);
+    if (source.IsDestroyed())
+        throw MemberError(
+            MemberFailure::DestroyedTarget,
+            fmt::format("The {} addressed by \"{}\" has been destroyed", source.members->name, path));
+    return {source.pointer, source.members};
+}
+
+const TypeMembers* PlainTable(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Bool:
+            return &MemberRegistry::Of<bool>();
+        case ValueKind::Int:
+            return &MemberRegistry::Of<int>();
+        case ValueKind::Float:
+            return &MemberRegistry::Of<float>();
+        case ValueKind::Double:
+            return &MemberRegistry::Of<double>();
+        case ValueKind::Text:
+            return &MemberRegistry::Of<std::string>();
+        case ValueKind::Vec2:
+            return &MemberRegistry::Of<engine::Vec2>();
+        case ValueKind::Vec3:
+            return &MemberRegistry::Of<engine::Vec3>();
+        case ValueKind::Vec4:
+            return &MemberRegistry::Of<engine::Vec4>();
+        case ValueKind::Color:
+            return &MemberRegistry::Of<engine::Color>();
+        case ValueKind::Quat:
+            return &MemberRegistry::Of<engine::Quat>();
+        default:
+            return nullptr;
+    }
+}
+
+// The holder a value offers to the next segment: the object it refers to, or the copy it carries.
+Holder HolderOf(Value& value, std::string_view segment, std::string_view path) {
+    switch (value.Kind()) {
+        case ValueKind::Absent:
+            ThrowNull(fmt::format("\"{}\"", segment), path);
+        case ValueKind::Object: {
+            const ObjectRef& ref = std::get<ObjectRef>(value.storage);
+            Holder h = RootHolder(ref, path);
+            return h;
+        }
+        case ValueKind::Record: {
+            auto& any = std::get<std::any>(value.storage);
+            const TypeMembers* t = MemberRegistry::Find(any.type());
+            if (!t || !t->recordPointer)
+                throw MemberError(
+                    MemberFailure::MissingMember,
+                    fmt::format("Aucun champ ou propriété ne porte l'identifiant {} dans l'objet de "
+                                "type {}.",
+                                segment, MemberRegistry::Demangle(any.type())));
+            return {t->recordPointer(any), t};
+        }
+        default: {
+            void* p = std::visit([](auto& v) -> void* { return &v; }, value.storage);
+            return {p, PlainTable(value.Kind())};
+        }
+    }
+}
+
+void* Apply(void* p, const std::vector<void* (*)(void*)>& upcasts) {
+    for (auto up : upcasts) p = up(p);
+    return p;
+}
+
+constexpr size_t kInlineDepth = 8;
+
+}  // namespace
+
+MemberPath MemberPath::Resolve(const TypeMembers& root, std::string_view path) {
+    MemberPath p;
+    p.text_ = std::string(path);
+    p.root_ = &root;
+    p.segments_ = Split(path);
+    p.ResolveSegments(p.segments_.size());
+    return p;
+}
+
+MemberPath MemberPath::ResolveMethod(const TypeMembers& root, std::string_view path) {
+    MemberPath p;
+    p.text_ = std::string(path);
+    p.root_ = &root;
+    p.segments_ = Split(path);
+    p.isMethod_ = true;
+    p.methodName_ = p.segments_.back();
+    p.ResolveSegments(p.segments_.size() - 1);
+    return p;
+}
+
+void MemberPath::ResolveSegments(size_t count) {
+    const TypeMembers* type = root_;
+    for (size_t i = 0; i < count; ++i) {
+        if (!type) {  // past a member only a derived class has: resolved when walked
+            steps_.push_back({});
+            continue;
+        }
+        auto found = type->FindMember(segments_[i]);
+        if (!found) {
+            if (type->isObject && type->isPolymorphic) {
+                steps_.push_back({});
+                type = nullptr;
+                continue;
+            }
+            throw type->MissingMemberError(segments_[i]);
+        }
+        steps_.push_back({found->member, type, std::move(found->upcasts)});
+        type = found->member->valueMembers ? found->member->valueMembers() : nullptr;
+    }
+    if (isMethod_ && type && type->FindMethods(methodName_).empty() &&
+        !(type->isObject && type->isPolymorphic))
+        throw MemberError(MemberFailure::MissingMethod,
+                          fmt::format("No method {} on the type {}", methodName_, type->name));
+}
+
+namespace {
+
+// Where one resolved step reads and writes on a given holder.
+struct Access {
+    const MemberInfo* member = nullptr;
+    void* pointer = nullptr;
+};
+
+}  // namespace
+
+std::pair<const MemberInfo*, void*> MemberPath::StepAccess(size_t i, void* holder,
+                                                           const TypeMembers* holderType) const {
+    const Step& step = steps_[i];
+    if (step.member && holderType == step.holder) return {step.member, Apply(holder, step.upcasts)};
+    // The holder is of a class derived from the declared one, or the segment is only known there.
+    if (step.member)
+        if (auto toBase = holderType->PathToBase(*step.holder))
+            return {step.member, Apply(Apply(holder, *toBase), step.upcasts)};
+    auto found = holderType->FindMember(segments_[i]);
+    if (!found) throw holderType->MissingMemberError(segments_[i]);
+    return {found->member, Apply(holder, found->upcasts)};
+}
+
+namespace {
+
+template <typename Values, typename Accesses, typename Fn>
+void WalkInto(size_t count, Holder root, Values& values, Accesses& accesses, const std::string& path,
+              const std::vector<std::string>& segments, Fn&& access) {
+    Holder holder = root;
+    for (size_t i = 0; i < count; ++i) {
+        Access a = access(i, holder);
+        if (!a.member->get)
+            throw MemberError(MemberFailure::NotWritable,
+                              fmt::format("The member {} cannot be read (path \"{}\")", segments[i], path));
+        values[i] = a.member->get(a.pointer);
+        accesses[i] = a;
+        if (i + 1 < count) holder = HolderOf(values[i], segments[i], path);
+    }
+}
+
+}  // namespace
+
+void MemberPath::Walk(const ObjectRef& source, size_t count, std::vector<Value>& values) const {
+    std::vector<Access> accesses(count);
+    values.assign(count, Value());
+    WalkInto(count, RootHolder(source, text_), values, accesses, text_, segments_,
+             [this](size_t i, const Holder& h) {
+                 auto [member, pointer] = StepAccess(i, h.pointer, h.type);
+                 return Access{member, pointer};
+             });
+}
+
+Value MemberPath::Get(const ObjectRef& source) const {
+    const size_t n = steps_.size();
+    if (n <= kInlineDepth) {
+        std::array<Value, kInlineDepth> values;
+        std::array<Access, kInlineDepth> accesses;
+        WalkInto(n, RootHolder(source, text_), values, accesses, text_, segments_,
+                 [this](size_t i, const Holder& h) {
+                     auto [member, pointer] = StepAccess(i, h.pointer, h.type);
+                     return Access{member, pointer};
+                 });
+        return std::move(values[n - 1]);
+    }
+    std::vector<Value> values;
+    Walk(source, n, values);
+    return std::move(values.back());
+}
+
+std::vector<Value> MemberPath::GetAll(const ObjectRef& source) const {
+    std::vector<Value> values;
+    Walk(source, steps_.size(), values);
+    return values;
+}
+
+void MemberPath::Set(const ObjectRef& source, const Value& value) const {
+    const size_t n = steps_.size();
+    auto write = [&](auto& values, auto& accesses) {
+        WalkInto(n, RootHolder(source, text_), values, accesses, text_, segments_,
+                 [this](size_t i, const Holder& h) {
+                     auto [member, pointer] = StepAccess(i, h.pointer, h.type);
+                     return Access{member, pointer};
+                 });
+        auto writeOne = [&](size_t i, const Value& v) {
+            if (!accesses[i].member->set)
+                throw MemberError(
+                    MemberFailure::NotWritable,
+                    fmt::format("The member {} cannot be written (path \"{}\")", segments_[i], text_));
+            accesses[i].member->set(accesses[i].pointer, v);
+        };
+        writeOne(n - 1, value);
+        // Copies along the path go back into their holders, from the leaf's holder towards the root;
+        // references were changed in place.
+        for (size_t k = n - 1; k-- > 0;)
+            if (values[k].Kind() != ValueKind::Object) writeOne(k, values[k]);
+    };
+    if (n <= kInlineDepth) {
+        std::array<Value, kInlineDepth> values;
+        std::array<Access, kInlineDepth> accesses;
+        write(values, accesses);
+    } else {
+        std::vector<Value> values(n);
+        std::vector<Access> accesses(n);
+        write(values, accesses);
+    }
+}
+
+Value MemberPath::Call(const ObjectRef& source, std::span<const Value> arguments) const {
+    if (!isMethod_) throw std::logic_error("MemberPath::Call needs a path resolved with ResolveMethod");
+    Holder target = RootHolder(source, text_);
+    std::vector<Value> values;
+    if (!steps_.empty()) {
+        Walk(source, steps_.size(), values);
+        target = HolderOf(values.back(), segments_[steps_.size() - 1], text_);
+    }
+    for (const auto& found : target.type->FindMethods(methodName_))
+        if (auto result = found.method->invoke(Apply(target.pointer, found.upcasts), arguments))
+            return std::move(*result);
+    throw MemberError(MemberFailure::MissingMethod,
+                      fmt::format("No method {} accepting {} argument(s) on the type {}", methodName_,
+                                  arguments.size(), target.type->name));
+}
+
+// ---------------------------------------------------------------------------------------------- built-ins
+
+namespace {
+template <typename V, int I>
+float GetComponent(const V& v) {
+    return v[I];
+}
+template <typename V, int I>
+void SetComponent(V& v, float f) {
+    v[I] = f;
+}
+}  // namespace
+
+void ExternalMembers<engine::Vec2>::Declare(Members<engine::Vec2>& m) {
+    using V = engine::Vec2;
+    m.Name("engine::Vec2")
+        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
+        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>);
+}
+
+void ExternalMembers<engine::Vec3>::Declare(Members<engine::Vec3>& m) {
+    using V = engine::Vec3;
+    m.Name("engine::Vec3")
+        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
+        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>)
+        .Property("z", &GetComponent<V, 2>, &SetComponent<V, 2>);
+}
+
+void ExternalMembers<engine::Vec4>::Declare(Members<engine::Vec4>& m) {
+    using V = engine::Vec4;
+    m.Name("engine::Vec4")
+        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
+        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>)
+        .Property("z", &GetComponent<V, 2>, &SetComponent<V, 2>)
+        .Property("w", &GetComponent<V, 3>, &SetComponent<V, 3>);
+}
+
+void ExternalMembers<engine::Quat>::Declare(Members<engine::Quat>& m) {
+    using Q = engine::Quat;
+    m.Name("engine::Quat")
+        .Property(
+            "x", [](Q& q) { return q.x; }, [](Q& q, float f) { q.x = f; })
+        .Property(
+            "y", [](Q& q) { return q.y; }, [](Q& q, float f) { q.y = f; })
+        .Property(
+            "z", [](Q& q) { return q.z; }, [](Q& q, float f) { q.z = f; })
+        .Property(
+            "w", [](Q& q) { return q.w; }, [](Q& q, float f) { q.w = f; });
+}
+
+void ExternalMembers<engine::Color>::Declare(Members<engine::Color>& m) {
+    using C = engine::Color;
+    m.Name("engine::Color").Field("r", &C::r).Field("g", &C::g).Field("b", &C::b).Field("a", &C::a);
+}
+
+void ExternalMembers<engine::Transform>::Declare(Members<engine::Transform>& m) {
+    using T = engine::Transform;
+    m.Name("engine::Transform")
+        .Property("position", &T::Position, &T::SetPosition)
+        .Property("localPosition", &T::LocalPosition, &T::SetLocalPosition)
+        .Property("rotation", &T::Rotation, &T::SetRotation)
+        .Property("localRotation", &T::LocalRotation, &T::SetLocalRotation)
+        .Property("eulerAngles", &T::EulerAngles, &T::SetEulerAngles)
+        .Property("localEulerAngles", &T::LocalEulerAngles, &T::SetLocalEulerAngles)
+        .Property("localScale", &T::LocalScale, &T::SetLocalScale)
+        .Property("parent", &T::Parent)
+        .Property("gameObject", [](T& t) -> engine::Object& { return t.GetObject(); });
+}
+
+void ExternalMembers<engine::Object>::Declare(Members<engine::Object>& m) {
+    using O = engine::Object;
+    m.Name("engine::Object")
+        .Field("name", &O::name)
+        .Field("tag", &O::tag)
+        .Field("layer", &O::layer)
+        .Property("activeSelf", &O::ActiveSelf, &O::SetActive)
+        .Property("activeInHierarchy", &O::ActiveInHierarchy)
+        .Property("transform", [](O& o) -> engine::Transform& { return o.GetTransform(); })
+        .Method("SetActive", &O::SetActive);
+}
+
+void ExternalMembers<engine::Component>::Declare(Members<engine::Component>& m) {
+    using C = engine::Component;
+    m.Name("engine::Component")
+        .Property("transform", [](C& c) -> engine::Transform& { return c.GetTransform(); })
+        .Property("gameObject", [](C& c) -> engine::Object& { return c.GetObject(); })
+        .Property("enabled", &C::Enabled, &C::SetEnabled)
+        .Property("name", [](C& c) { return c.Name(); });
+}
+
+// ---------------------------------------------------------------------------------------------- by name
+
+namespace {
+const TypeMembers& RootTable(const ObjectRef& source, std::string_view path) {
+    if (source.IsNull() || !source.members) ThrowNull("the source", path);
+    return *source.members;
+}
+}  // namespace
+
+Value ReflectionHelper::Get(const ObjectRef& source, std::string_view path) {
+    return MemberPath::Resolve(RootTable(source, path), path).Get(source);
+}
+
+void ReflectionHelper::Set(const ObjectRef& source, std::string_view path, const Value& newValue) {
+    MemberPath::Resolve(RootTable(source, path), path).Set(source, newValue);
+}
+
+Value ReflectionHelper::GetValueFromFieldOrProperty(const ObjectRef& source, std::string_view elementName) {
+    const TypeMembers& table = RootTable(source, elementName);
+    Holder h = RootHolder(source, elementName);
+    auto found = table.FindMember(elementName);
+    if (!found) throw table.MissingMemberError(elementName);
+    if (!found->member->get)
+        throw MemberError(MemberFailure::NotWritable,
+                          fmt::format("The member {} cannot be read", elementName));
+    return found->member->get(Apply(h.pointer, found->upcasts));
+}
+
+void ReflectionHelper::SetValueToFieldOrProperty(const ObjectRef& source, std::string_view elementName,
+                                                 const Value& newValue) {
+    const TypeMembers& table = RootTable(source, elementName);
+    Holder h = RootHolder(source, elementName);
+    auto found = table.FindMember(elementName);
+    if (!found) throw table.MissingMemberError(elementName);
+    if (!found->member->set)
+        throw MemberError(MemberFailure::NotWritable,
+                          fmt::format("The member {} cannot be written", elementName));
+    found->member->set(Apply(h.pointer, found->upcasts), newValue);
+}
+
+std::vector<Value> ReflectionHelper::GetObjectsList(const ObjectRef& source,
+                                                    std::span<const std::string> path) {
+    std::string joined;
+    for (size_t i = 0; i < path.size(); ++i) joined += (i ? "." : "") + path[i];
+    return MemberPath::Resolve(RootTable(source, joined), joined).GetAll(source);
+}
+
+Value ReflectionHelper::Call(const ObjectRef& source, std::string_view path,
+                             std::optional<std::vector<Value>> parameters) {
+    const std::vector<Value> none;
+    return MemberPath::ResolveMethod(RootTable(source, path), path)
+        .Call(source, parameters ? *parameters : none);
+}
+
+}  // namespace KestradToolbox
