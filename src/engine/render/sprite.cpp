@@ -21,6 +21,11 @@ Sprite Sprite::Whole(Texture& texture, float pixelsPerUnit, Vec2 pivot) {
     return sprite;
 }
 
+bool Sprite::operator==(const Sprite& other) const {
+    return name == other.name && texture == other.texture && rect == other.rect && pivot == other.pivot &&
+           pixelsPerUnit == other.pixelsPerUnit && border == other.border;
+}
+
 Rect Sprite::UvRect() const {
     const Texture* t = texture.Get();
     if (!t || t->Width() <= 0 || t->Height() <= 0) return {0, 0, 1, 1};

@@ -26,10 +26,7 @@ struct Sprite {
     // A sprite covering a whole texture.
     static Sprite Whole(Texture& texture, float pixelsPerUnit = 100, Vec2 pivot = Vec2(0.5f));
 
-    bool operator==(const Sprite& other) const {
-        return name == other.name && texture == other.texture && rect == other.rect && pivot == other.pivot &&
-               pixelsPerUnit == other.pixelsPerUnit && border == other.border;
-    }
+    bool operator==(const Sprite& other) const;
     // Size in world units at scale 1.
     Vec2 Size() const { return Vec2(rect.width, rect.height) / pixelsPerUnit; }
     // The rect in texture coordinates (0..1); the whole 0..1 square without a texture.
