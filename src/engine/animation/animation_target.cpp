@@ -1,0 +1,31 @@
+#include "engine/animation/animation_target.h"
+
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+std::vector<std::pair<std::string, AnimationTargets::Finder>>& Finders() {
+    static std::vector<std::pair<std::string, AnimationTargets::Finder>> finders;
+    return finders;
+}
+
+}  // namespace
+
+void AnimationTargets::Register(const std::string& kind, Finder finder) {
+    for (auto& [name, existing] : Finders())
+        if (name == kind) {
+            existing = std::move(finder);
+            return;
+        }
+    Finders().emplace_back(kind, std::move(finder));
+}
+
+std::unique_ptr<AnimationTarget> AnimationTargets::Find(Object& object) {
+    for (auto& [kind, finder] : Finders())
+        if (auto target = finder(object)) return target;
+    return nullptr;
+}
+
+}  // namespace engine
