@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <new>
 #include <unordered_map>
 
 namespace KestradToolbox {
@@ -414,9 +415,9 @@ void MemberPath::ResolveSegments(size_t count) {
 namespace {
 
 // Where one resolved step reads and writes on a given holder.
-struct Access {
-    const MemberInfo* member = nullptr;
-    void* pointer = nullptr;
+struct Access {  // no initialisers: arrays of them are filled as the path is walked
+    const MemberInfo* member;
+    void* pointer;
 };
 
 }  // namespace
@@ -434,50 +435,103 @@ std::pair<const MemberInfo*, void*> MemberPath::StepAccess(size_t i, void* holde
     return {found->member, Apply(holder, found->upcasts)};
 }
 
+namespace detail {
+
+// The values met along a path, built in place: only as many as the path has segments are constructed.
+class ValueStack {
+public:
+    explicit ValueStack(size_t capacity) {
+        if (capacity > kInlineDepth) heap_.reset(new Slot[capacity]);
+    }
+    ~ValueStack() {
+        for (size_t i = size_; i-- > 0;) At(i).~Value();
+    }
+    ValueStack(const ValueStack&) = delete;
+    ValueStack& operator=(const ValueStack&) = delete;
+
+    Value& Push(Value&& v) {
+        Value* slot = new (Raw(size_)) Value(std::move(v));
+        ++size_;
+        return *slot;
+    }
+    Value& At(size_t i) { return *std::launder(reinterpret_cast<Value*>(Raw(i))); }
+    size_t Size() const { return size_; }
+
+private:
+    struct alignas(Value) Slot {
+        unsigned char bytes[sizeof(Value)];
+    };
+    void* Raw(size_t i) { return heap_ ? heap_[i].bytes : inline_[i].bytes; }
+    Slot inline_[kInlineDepth];
+    std::unique_ptr<Slot[]> heap_;
+    size_t size_ = 0;
+};
+
+}  // namespace detail
+
 namespace {
 
-template <typename Values, typename Accesses, typename Fn>
-void WalkInto(size_t count, Holder root, Values& values, Accesses& accesses, const std::string& path,
-              const std::vector<std::string>& segments, Fn&& access) {
-    Holder holder = root;
-    for (size_t i = 0; i < count; ++i) {
-        Access a = access(i, holder);
-        if (!a.member->get)
-            throw MemberError(MemberFailure::NotWritable,
-                              fmt::format("The member {} cannot be read (path \"{}\")", segments[i], path));
-        values[i] = a.member->get(a.pointer);
-        accesses[i] = a;
-        if (i + 1 < count) holder = HolderOf(values[i], segments[i], path);
-    }
+[[noreturn]] void ThrowUnreadable(std::string_view segment, std::string_view path) {
+    throw MemberError(MemberFailure::NotWritable,
+                      fmt::format("The member {} cannot be read (path \"{}\")", segment, path));
 }
 
 }  // namespace
 
+// Reads segments [0, count) into `values`, each access noted in `accesses`; returns the holder that the
+// value of the last one offers (or the root when count is 0).
+template <typename Accesses>
+void MemberPath::ReadInto(const ObjectRef& source, size_t count, detail::ValueStack& values,
+                          Accesses& accesses, void*& holder, const TypeMembers*& holderType) const {
+    Holder h = RootHolder(source, text_);
+    for (size_t i = 0; i < count; ++i) {
+        if (i > 0) h = HolderOf(values.At(i - 1), segments_[i - 1], text_);
+        const Step& step = steps_[i];
+        Access& a = accesses[i];
+        if (step.member && h.type == step.holder) {  // the usual case: the type the path was resolved on
+            a.member = step.member;
+            a.pointer = step.upcasts.empty() ? h.pointer : Apply(h.pointer, step.upcasts);
+        } else {
+            auto [member, pointer] = StepAccess(i, h.pointer, h.type);
+            a.member = member;
+            a.pointer = pointer;
+        }
+        if (!a.member->get) ThrowUnreadable(segments_[i], text_);
+        values.Push(a.member->get(a.pointer));
+    }
+    if (count > 0) h = HolderOf(values.At(count - 1), segments_[count - 1], text_);
+    holder = h.pointer;
+    holderType = h.type;
+}
+
 void MemberPath::Walk(const ObjectRef& source, size_t count, std::vector<Value>& values) const {
+    detail::ValueStack stack(count);
     std::vector<Access> accesses(count);
-    values.assign(count, Value());
-    WalkInto(count, RootHolder(source, text_), values, accesses, text_, segments_,
-             [this](size_t i, const Holder& h) {
-                 auto [member, pointer] = StepAccess(i, h.pointer, h.type);
-                 return Access{member, pointer};
-             });
+    void* holder = nullptr;
+    const TypeMembers* holderType = nullptr;
+    if (count == 0) return;
+    ReadInto(source, count - 1, stack, accesses, holder, holderType);
+    auto [member, pointer] = StepAccess(count - 1, holder, holderType);
+    if (!member->get) ThrowUnreadable(segments_[count - 1], text_);
+    values.clear();
+    for (size_t i = 0; i + 1 < count; ++i) values.push_back(std::move(stack.At(i)));
+    values.push_back(member->get(pointer));
 }
 
 Value MemberPath::Get(const ObjectRef& source) const {
     const size_t n = steps_.size();
-    if (n <= kInlineDepth) {
-        std::array<Value, kInlineDepth> values;
-        std::array<Access, kInlineDepth> accesses;
-        WalkInto(n, RootHolder(source, text_), values, accesses, text_, segments_,
-                 [this](size_t i, const Holder& h) {
-                     auto [member, pointer] = StepAccess(i, h.pointer, h.type);
-                     return Access{member, pointer};
-                 });
-        return std::move(values[n - 1]);
-    }
-    std::vector<Value> values;
-    Walk(source, n, values);
-    return std::move(values.back());
+    detail::ValueStack stack(n);
+    std::array<Access, kInlineDepth> inlineAccesses;
+    std::vector<Access> heapAccesses(n > kInlineDepth ? n : 0);
+    void* holder = nullptr;
+    const TypeMembers* holderType = nullptr;
+    if (n > kInlineDepth)
+        ReadInto(source, n - 1, stack, heapAccesses, holder, holderType);
+    else
+        ReadInto(source, n - 1, stack, inlineAccesses, holder, holderType);
+    auto [member, pointer] = StepAccess(n - 1, holder, holderType);
+    if (!member->get) ThrowUnreadable(segments_[n - 1], text_);
+    return member->get(pointer);
 }
 
 std::vector<Value> MemberPath::GetAll(const ObjectRef& source) const {
@@ -488,100 +542,85 @@ std::vector<Value> MemberPath::GetAll(const ObjectRef& source) const {
 
 void MemberPath::Set(const ObjectRef& source, const Value& value) const {
     const size_t n = steps_.size();
-    auto write = [&](auto& values, auto& accesses) {
-        WalkInto(n, RootHolder(source, text_), values, accesses, text_, segments_,
-                 [this](size_t i, const Holder& h) {
-                     auto [member, pointer] = StepAccess(i, h.pointer, h.type);
-                     return Access{member, pointer};
-                 });
-        auto writeOne = [&](size_t i, const Value& v) {
-            if (!accesses[i].member->set)
-                throw MemberError(
-                    MemberFailure::NotWritable,
-                    fmt::format("The member {} cannot be written (path \"{}\")", segments_[i], text_));
-            accesses[i].member->set(accesses[i].pointer, v);
-        };
-        writeOne(n - 1, value);
-        // Copies along the path go back into their holders, from the leaf's holder towards the root;
-        // references were changed in place.
-        for (size_t k = n - 1; k-- > 0;)
-            if (values[k].Kind() != ValueKind::Object) writeOne(k, values[k]);
+    detail::ValueStack stack(n);
+    std::array<Access, kInlineDepth> inlineAccesses;
+    std::vector<Access> heapAccesses(n > kInlineDepth ? n : 0);
+    Access* accesses = n > kInlineDepth ? heapAccesses.data() : inlineAccesses.data();
+    void* holder = nullptr;
+    const TypeMembers* holderType = nullptr;
+    if (n > kInlineDepth)
+        ReadInto(source, n - 1, stack, heapAccesses, holder, holderType);
+    else
+        ReadInto(source, n - 1, stack, inlineAccesses, holder, holderType);
+
+    auto [leaf, leafPointer] = StepAccess(n - 1, holder, holderType);
+    // The member is read before it is written: a property's getter runs (reading a field shows nothing).
+    if (!leaf->get) ThrowUnreadable(segments_[n - 1], text_);
+    if (leaf->kind == MemberInfo::Kind::Property) (void)leaf->get(leafPointer);
+    auto writeOne = [&](const MemberInfo* member, void* pointer, size_t segment, const Value& v) {
+        if (!member->set)
+            throw MemberError(
+                MemberFailure::NotWritable,
+                fmt::format("The member {} cannot be written (path \"{}\")", segments_[segment], text_));
+        member->set(pointer, v);
     };
-    if (n <= kInlineDepth) {
-        std::array<Value, kInlineDepth> values;
-        std::array<Access, kInlineDepth> accesses;
-        write(values, accesses);
-    } else {
-        std::vector<Value> values(n);
-        std::vector<Access> accesses(n);
-        write(values, accesses);
-    }
+    writeOne(leaf, leafPointer, n - 1, value);
+    // Copies along the path go back into their holders, from the leaf's holder towards the root; references
+    // were changed in place.
+    for (size_t k = n - 1; k-- > 0;)
+        if (stack.At(k).Kind() != ValueKind::Object)
+            writeOne(accesses[k].member, accesses[k].pointer, k, stack.At(k));
 }
 
 Value MemberPath::Call(const ObjectRef& source, std::span<const Value> arguments) const {
     if (!isMethod_) throw std::logic_error("MemberPath::Call needs a path resolved with ResolveMethod");
-    Holder target = RootHolder(source, text_);
-    std::vector<Value> values;
-    if (!steps_.empty()) {
-        Walk(source, steps_.size(), values);
-        target = HolderOf(values.back(), segments_[steps_.size() - 1], text_);
-    }
-    for (const auto& found : target.type->FindMethods(methodName_))
-        if (auto result = found.method->invoke(Apply(target.pointer, found.upcasts), arguments))
+    const size_t n = steps_.size();
+    detail::ValueStack stack(n);
+    std::vector<Access> accesses(n);
+    void* target = nullptr;
+    const TypeMembers* targetType = nullptr;
+    ReadInto(source, n, stack, accesses, target, targetType);
+    for (const auto& found : targetType->FindMethods(methodName_))
+        if (auto result = found.method->invoke(Apply(target, found.upcasts), arguments))
             return std::move(*result);
     throw MemberError(MemberFailure::MissingMethod,
                       fmt::format("No method {} accepting {} argument(s) on the type {}", methodName_,
-                                  arguments.size(), target.type->name));
+                                  arguments.size(), targetType->name));
 }
 
 // ---------------------------------------------------------------------------------------------- built-ins
 
-namespace {
-template <typename V, int I>
-float GetComponent(const V& v) {
-    return v[I];
-}
-template <typename V, int I>
-void SetComponent(V& v, float f) {
-    v[I] = f;
-}
-}  // namespace
-
 void ExternalMembers<engine::Vec2>::Declare(Members<engine::Vec2>& m) {
     using V = engine::Vec2;
-    m.Name("engine::Vec2")
-        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
-        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>);
+    m.Name("engine::Vec2").Field("x", [](V& v) -> float& { return v.x; }).Field("y", [](V& v) -> float& {
+        return v.y;
+    });
 }
 
 void ExternalMembers<engine::Vec3>::Declare(Members<engine::Vec3>& m) {
     using V = engine::Vec3;
     m.Name("engine::Vec3")
-        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
-        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>)
-        .Property("z", &GetComponent<V, 2>, &SetComponent<V, 2>);
+        .Field("x", [](V& v) -> float& { return v.x; })
+        .Field("y", [](V& v) -> float& { return v.y; })
+        .Field("z", [](V& v) -> float& { return v.z; });
 }
 
 void ExternalMembers<engine::Vec4>::Declare(Members<engine::Vec4>& m) {
     using V = engine::Vec4;
     m.Name("engine::Vec4")
-        .Property("x", &GetComponent<V, 0>, &SetComponent<V, 0>)
-        .Property("y", &GetComponent<V, 1>, &SetComponent<V, 1>)
-        .Property("z", &GetComponent<V, 2>, &SetComponent<V, 2>)
-        .Property("w", &GetComponent<V, 3>, &SetComponent<V, 3>);
+        .Field("x", [](V& v) -> float& { return v.x; })
+        .Field("y", [](V& v) -> float& { return v.y; })
+        .Field("z", [](V& v) -> float& { return v.z; })
+        .Field("w", [](V& v) -> float& { return v.w; });
 }
 
 void ExternalMembers<engine::Quat>::Declare(Members<engine::Quat>& m) {
     using Q = engine::Quat;
     m.Name("engine::Quat")
-        .Property(
-            "x", [](Q& q) { return q.x; }, [](Q& q, float f) { q.x = f; })
-        .Property(
-            "y", [](Q& q) { return q.y; }, [](Q& q, float f) { q.y = f; })
-        .Property(
-            "z", [](Q& q) { return q.z; }, [](Q& q, float f) { q.z = f; })
-        .Property(
-            "w", [](Q& q) { return q.w; }, [](Q& q, float f) { q.w = f; });
+        .Field("x", [](Q& q) -> float& { return q.x; })
+        .Field("y", [](Q& q) -> float& { return q.y; })
+        .Field("z", [](Q& q) -> float& { return q.z; })
+        .Field("w", [](Q& q) -> float& { return q.w; });
 }
 
 void ExternalMembers<engine::Color>::Declare(Members<engine::Color>& m) {

@@ -54,6 +54,9 @@ class TypeMembers;
 class Value;
 template <typename T>
 class Members;
+namespace detail {
+class ValueStack;
+}
 
 // The members of a type that cannot declare its own (engine and library types): specialise with
 // `static void Declare(Members<T>&)`.
@@ -389,6 +392,9 @@ private:
     std::pair<const MemberInfo*, void*> StepAccess(size_t i, void* holder,
                                                    const TypeMembers* holderType) const;
     void Walk(const ObjectRef& source, size_t count, std::vector<Value>& values) const;
+    template <typename Accesses>
+    void ReadInto(const ObjectRef& source, size_t count, detail::ValueStack& values, Accesses& accesses,
+                  void*& holder, const TypeMembers*& holderType) const;
 
     std::string text_;
     const TypeMembers* root_ = nullptr;
@@ -573,6 +579,19 @@ public:
             lastFieldWire_ = &WireFor<M>;
         else
             lastFieldWire_ = nullptr;
+        table_.fields.push_back(std::move(info));
+        return *this;
+    }
+    // A field reached through a callable returning a reference into the object (for types whose data
+    // members cannot be named by member pointers).
+    template <typename F>
+    requires(!std::is_member_pointer_v<F> && !std::is_pointer_v<F> && std::is_invocable_v<F, T&> &&
+             std::is_lvalue_reference_v<std::invoke_result_t<F, T&>>) Members& Field(std::string name,
+                                                                                     F accessor) {
+        using M = std::remove_reference_t<std::invoke_result_t<F, T&>>;
+        MemberInfo info = MakeField<M>(std::move(name),
+                                       [accessor](void* h) -> M& { return accessor(*static_cast<T*>(h)); });
+        lastField_ = nullptr;
         table_.fields.push_back(std::move(info));
         return *this;
     }
