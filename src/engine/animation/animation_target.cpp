@@ -4,10 +4,15 @@
 #include <vector>
 
 namespace engine {
+namespace animation_detail {
+AnimationTargets::Finder SpriteRendererFinder();  // sprite_renderer_target.cpp
+}
 namespace {
 
+// The engine's own renderers come first.
 std::vector<std::pair<std::string, AnimationTargets::Finder>>& Finders() {
-    static std::vector<std::pair<std::string, AnimationTargets::Finder>> finders;
+    static std::vector<std::pair<std::string, AnimationTargets::Finder>> finders{
+        {"sprite renderer", animation_detail::SpriteRendererFinder()}};
     return finders;
 }
 

@@ -2,7 +2,7 @@
 // What an animator drives on its object besides the transform: a renderer's sprite and colour.
 //
 // A renderer type becomes animatable by registering how to find it on an object and how to set its sprite
-// and colour; the engine's sprite renderer is registered by the engine itself.
+// and colour. The engine's SpriteRenderer is built in: frames are looked up with Sprites::Get.
 //
 //   AnimationTargets::RegisterComponent<Image>("ui image",
 //       [](Image& i, const SpriteFrame& f) { i.sprite = Sprites::Get(f.Path()); },
