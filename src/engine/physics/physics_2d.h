@@ -16,7 +16,8 @@ namespace engine {
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
-// Force: applied over the next physics step (newtons). Impulse: an immediate change of momentum (N*s).
+// Force: newtons, acting during the next physics step only (add it in every FixedUpdate for a continuous
+// push). Impulse: newton-seconds, an immediate change of momentum.
 enum class ForceMode2D { Force, Impulse };
 
 class Physics2D {

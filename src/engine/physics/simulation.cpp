@@ -201,9 +201,7 @@ void Simulation::Step(float seconds) {
     if (seconds <= 0) return;
     SyncBodiesBefore(seconds);
     for (Collider2D* collider : std::vector<Collider2D*>(colliders_)) SyncCollider(*collider);
-    stepping_ = true;
     world.Step(seconds, velocityIterations, positionIterations);
-    stepping_ = false;
     SyncBodiesAfter();
     IntegrateBodies3D(seconds);
     ProcessContacts();

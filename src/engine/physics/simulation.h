@@ -88,7 +88,6 @@ private:
     std::map<PairKey, Pair> pairs_;  // touching now
     std::array<unsigned, 32> ignoredLayers_{};
     unsigned long long nextColliderId_ = 1;
-    bool stepping_ = false;
 };
 
 }  // namespace engine::physics_detail
