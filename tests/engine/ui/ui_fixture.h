@@ -43,6 +43,16 @@ inline ::testing::AssertionResult Near(Color actual, Color expected, float toler
 
 class UiTest : public ::testing::Test {
 protected:
+    static void SetUpTestSuite() {
+        // The baked fonts when present, else the system's package (the same files).
+        const std::filesystem::path baked = UiFonts::Folder();
+        if (!std::filesystem::exists(baked / "unifont.otf")) {
+            const std::string system = "/usr/share/fonts/opentype/unifont/";
+            UiFonts::Register(
+                "Unifont", {system + "unifont.otf", system + "unifont_upper.otf", system + "unifont_jp.otf"});
+        }
+    }
+
     void SetUp() override { SetScreen(540, 960); }
 
     void SetScreen(int width, int height) {
@@ -109,14 +119,8 @@ protected:
 class UiRenderTest : public UiTest {
 protected:
     static void SetUpTestSuite() {
+        UiTest::SetUpTestSuite();
         if (!device) device = GraphicsDevice::CreateHeadless();
-        // The baked fonts when present, else the system's package (same files).
-        const std::filesystem::path baked = UiFonts::Folder();
-        if (!std::filesystem::exists(baked / "unifont.otf")) {
-            const std::string system = "/usr/share/fonts/opentype/unifont/";
-            UiFonts::Register(
-                "Unifont", {system + "unifont.otf", system + "unifont_upper.otf", system + "unifont_jp.otf"});
-        }
     }
 
     void SetUp() override {
