@@ -1,5 +1,5 @@
 #pragma once
-// Where the renderer finds its files: QUOR_CONTENT_DIR when set, else ../content from the program's folder.
+// Where the renderer finds its files (shaders, atlases, fonts): the packaged content root.
 
 #include <filesystem>
 
