@@ -100,7 +100,7 @@ const Camera* Canvas::FacingCamera() const {
     return root.renderMode == RenderMode::ScreenSpaceCamera ? root.worldCamera.Get() : nullptr;
 }
 
-const Camera* Canvas::PointerCamera() const {
+const Camera* Canvas::EventCamera() const {
     const Canvas& root = RootCanvas();
     switch (root.renderMode) {
         case RenderMode::ScreenSpaceOverlay:
@@ -108,8 +108,14 @@ const Camera* Canvas::PointerCamera() const {
         case RenderMode::ScreenSpaceCamera:
             return root.worldCamera.Get();
         case RenderMode::WorldSpace:
-            return root.worldCamera ? root.worldCamera.Get() : Camera::Main();
+            break;
     }
+    if (root.worldCamera) return root.worldCamera.Get();
+    const unsigned layerBit = 1u << (root.GetObject().layer & 31);
+    if (const Camera* main = Camera::Main(); main && (main->cullingMask & layerBit)) return main;
+    const auto cameras = Camera::All();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if (((*it)->cullingMask & layerBit) && !(*it)->targetTexture) return *it;
     return nullptr;
 }
 
@@ -200,14 +206,14 @@ std::vector<Graphic*> Canvas::DrawOrder() {
 
 std::optional<Ray> Canvas::ScreenRay(Vec2 screenPoint) const {
     const Vec2 p{screenPoint.x, static_cast<float>(ScreenHeight()) - screenPoint.y};
-    if (const Camera* camera = PointerCamera()) return camera->ScreenPointToRay(p);
+    if (const Camera* camera = EventCamera()) return camera->ScreenPointToRay(p);
     if (RootCanvas().renderMode == RenderMode::WorldSpace) return std::nullopt;  // no camera to look through
     return Ray{{p.x, p.y, -1}, {0, 0, 1}};
 }
 
 std::optional<Vec2> Canvas::WorldToScreen(Vec3 world) const {
     const float height = static_cast<float>(ScreenHeight());
-    if (const Camera* camera = PointerCamera()) {
+    if (const Camera* camera = EventCamera()) {
         const Vec3 s = camera->WorldToScreenPoint(world);
         if (s.z < 0) return std::nullopt;  // behind the camera
         return Vec2(s.x, height - s.y);

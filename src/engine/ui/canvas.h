@@ -42,7 +42,7 @@ public:
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     // ScreenSpaceCamera: the camera the canvas faces. WorldSpace: the camera that turns pointers into rays
-    // (none: the main camera).
+    // (see EventCamera).
     Ref<Camera> worldCamera;
     float planeDistance = 100;  // ScreenSpaceCamera, world units in front of the camera
     std::string sortingLayerName = "Default";
@@ -73,6 +73,10 @@ public:
     // A screen point (pixels, origin top left) as a ray into this canvas's world: straight into the screen
     // for overlays, through the camera otherwise. None when a camera is needed and there is none.
     std::optional<Ray> ScreenRay(Vec2 screenPoint) const;
+    // The camera that turns screen points into rays for this canvas: none for overlays; the camera of a
+    // camera canvas; for a world canvas its worldCamera, else the main camera, else the last-drawn camera
+    // that sees its layer.
+    const Camera* EventCamera() const;
     // A world point under this canvas to screen pixels, origin top left.
     std::optional<Vec2> WorldToScreen(Vec3 world) const;
 
@@ -103,7 +107,6 @@ protected:
 
 private:
     const Camera* FacingCamera() const;
-    const Camera* PointerCamera() const;
 };
 
 }  // namespace engine

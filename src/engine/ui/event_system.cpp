@@ -4,6 +4,8 @@
 
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -43,9 +45,7 @@ CanvasRank RankOf(const Canvas& canvas, size_t enableIndex) {
     }
     rank.layer =
         SortingLayers::Exists(sorting.sortingLayerName) ? SortingLayers::Value(sorting.sortingLayerName) : 0;
-    const Canvas& root = canvas.RootCanvas();
-    const Camera* camera = root.worldCamera ? root.worldCamera.Get() : Camera::Main();
-    if (camera) {
+    if (const Camera* camera = canvas.EventCamera()) {
         rank.cameraDepth = camera->depth;
         const Transform& ct = camera->GetTransform();
         rank.nearness = -glm::dot(canvas.GetTransform().Position() - ct.Position(), ct.Forward());
@@ -206,20 +206,58 @@ void EventSystem::Release(int64_t id, Vec2 position, bool canceled) {
 
 // ---------------------------------------------------------------- screen rectangles
 
-std::optional<Rect> ScreenRectOf(Object& object) {
-    auto* rt = object.GetComponent<RectTransform>();
-    if (!rt) return std::nullopt;
-    Canvas* canvas = rt->GetCanvas();
-    if (!canvas) return std::nullopt;
-    const auto corners = rt->WorldCorners();
+namespace {
+
+// The last-drawn camera that shows the object's layer on the screen.
+const Camera* CameraShowing(const Object& object) {
+    const unsigned layerBit = 1u << (object.layer & 31);
+    const auto cameras = Camera::All();
+    for (auto it = cameras.rbegin(); it != cameras.rend(); ++it)
+        if (((*it)->cullingMask & layerBit) && !(*it)->targetTexture) return *it;
+    return nullptr;
+}
+
+std::optional<Rect> BoundingRect(std::span<const Vec3> points, const auto& toScreen) {
     std::optional<Vec2> lo, hi;
-    for (const Vec3& corner : corners) {
-        const std::optional<Vec2> p = canvas->RootCanvas().WorldToScreen(corner);
+    for (const Vec3& point : points) {
+        const std::optional<Vec2> p = toScreen(point);
         if (!p) return std::nullopt;
         lo = lo ? glm::min(*lo, *p) : *p;
         hi = hi ? glm::max(*hi, *p) : *p;
     }
+    if (!lo) return std::nullopt;
     return Rect{lo->x, lo->y, hi->x - lo->x, hi->y - lo->y};
+}
+
+}  // namespace
+
+std::optional<Rect> ScreenRectOf(Object& object) {
+    if (auto* rt = object.GetComponent<RectTransform>()) {
+        Canvas* canvas = rt->GetCanvas();
+        if (!canvas) return std::nullopt;
+        const Canvas& root = canvas->RootCanvas();
+        const auto corners = rt->WorldCorners();
+        return BoundingRect(corners, [&](Vec3 p) { return root.WorldToScreen(p); });
+    }
+    // Anything else is seen through the camera that shows it: its renderer's bounds, else its position.
+    const Camera* camera = CameraShowing(object);
+    if (!camera) return std::nullopt;
+    const float height = static_cast<float>(Engine::Current().screen.height);
+    const auto toScreen = [&](Vec3 world) -> std::optional<Vec2> {
+        const Vec3 s = camera->WorldToScreenPoint(world);
+        if (s.z <= 0) return std::nullopt;  // behind the camera
+        return Vec2(s.x, height - s.y);
+    };
+    if (auto* renderer = object.GetComponent<Renderer>()) {
+        const Bounds b = renderer->GetBounds();
+        const Vec3 lo = b.Min(), hi = b.Max();
+        const Vec3 corners[8] = {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {lo.x, hi.y, lo.z},
+                                 {hi.x, hi.y, lo.z}, {lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z},
+                                 {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}};
+        return BoundingRect(corners, toScreen);
+    }
+    const Vec3 position = object.GetTransform().Position();
+    return BoundingRect(std::span<const Vec3>(&position, 1), toScreen);
 }
 
 }  // namespace engine

@@ -99,9 +99,10 @@ Component* FindHandler(Object& object) {
     return nullptr;
 }
 
-// The screen rectangle an object covers (pixels, origin top left, the way touches report positions): the
-// bounding box of its rectangle's corners for UI elements; none for objects outside every canvas or
-// off-screen-plane. Scripted runs tap an object by its centre.
+// The screen rectangle an object covers (pixels, origin top left, the way touches report positions), so that
+// scripted runs can tap an object by its centre. For a UI element, the box around its rectangle's corners;
+// for anything else, its renderer's bounds (else its position, as an empty rectangle) through the last-drawn
+// camera that shows its layer on the screen. None outside every canvas, without such a camera, or behind it.
 std::optional<Rect> ScreenRectOf(Object& object);
 
 }  // namespace engine

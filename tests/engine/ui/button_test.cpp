@@ -107,6 +107,21 @@ TEST_F(ButtonTest, AHigherCanvasCoversALowerOne) {
     }
 }
 
+TEST_F(ButtonTest, ACopyPressesAndTintsItsOwnGraphic) {
+    button->targetGraphic = image;
+    Object& copy = engine.Instantiate(button->GetObject(), &canvas->GetObject());
+    copy.GetComponent<RectTransform>()->anchoredPosition = {0, -300};
+    Button& copied = *copy.GetComponent<Button>();
+    EXPECT_EQ(copied.targetGraphic.Get(), copy.GetComponent<UiImage>());
+    FrameWith([](SyntheticInput& s) { s.FingerDown(1, {270, 780}); });
+    EXPECT_TRUE(copied.IsPressed());
+    EXPECT_FALSE(button->IsPressed());
+    EXPECT_EQ(copy.GetComponent<UiImage>()->tint, copied.pressedColor);
+    EXPECT_EQ(image->tint, button->normalColor);
+    FrameWith([](SyntheticInput& s) { s.FingerUp(1, {270, 780}); });
+    EXPECT_EQ(clicks, 1);  // the listeners came along
+}
+
 TEST_F(ButtonTest, ScreenRectOfGivesTheCentreToTap) {
     button->GetObject().GetComponent<RectTransform>()->anchoredPosition = {100, -300};
     const std::optional<Rect> rect = ScreenRectOf(button->GetObject());

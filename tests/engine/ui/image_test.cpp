@@ -1,5 +1,6 @@
 // Images drawn and read back: sliced sprites keep their borders, filled ones show the filled part only.
 
+#include "engine/render/render_stats.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
@@ -139,6 +140,27 @@ TEST_F(ImageTest, LaterSiblingsDrawOverEarlierOnes) {
     front.GetTransform().SetSiblingIndex(0);
     screen = Draw();
     EXPECT_TRUE(Near(At(screen, 32, 32), kRed));
+}
+
+TEST_F(ImageTest, GraphicsOfOneTextureShareADrawCall) {
+    Canvas& canvas = MakeCanvas(false);
+    Texture& sheet = MakeTexture(Image(2, 2, kGreen));
+    const Sprite sprite = Sprite::Whole(sheet, 16);
+    Texture& other = MakeTexture(Image(2, 2, kBlue));
+    const Sprite otherSprite = Sprite::Whole(other, 16);
+    std::vector<UiImage*> images;
+    for (int i = 0; i < 20; ++i) {
+        Object& object = canvas.GetObject().Child("Tile");
+        object.AddComponent<RectTransform>().sizeDelta = {4, 4};
+        images.push_back(&object.AddComponent<UiImage>());
+        images.back()->SetSprite(&sprite);
+    }
+    Draw();
+    EXPECT_EQ(RenderStats::LastFrame().drawCalls, 1);
+    // Every other tile on another texture: the draw order forces a switch at each tile.
+    for (size_t i = 1; i < images.size(); i += 2) images[i]->SetSprite(&otherSprite);
+    Draw();
+    EXPECT_EQ(RenderStats::LastFrame().drawCalls, 20);
 }
 
 }  // namespace

@@ -63,6 +63,8 @@ TEST_F(LayoutTest, AnchoredRectanglesFollowTheScreenUnderAScaler) {
         EXPECT_TRUE(SameRect(at("Box"), onScreen(w - 120, 20, 100, 40))) << where;
         EXPECT_TRUE(SameRect(at("Hud"), onScreen(10, 80, w - 40, h - 100))) << where;
         EXPECT_FLOAT_EQ(canvas.ScaleFactor(), s) << where;
+        // The frame's layout pass already put the Transform at the pivot (world units are screen pixels).
+        EXPECT_EQ(box.GetTransform().Position(), Vec3((w - 20) * s, 20 * s, 0)) << where;
         engine.DestroyImmediate(root);
     }
 }
