@@ -4,6 +4,8 @@
 
 namespace engine {
 
-std::filesystem::path RenderContentRoot() { return Resources::ContentRoot(); }
+std::filesystem::path RenderContentRoot() {
+    return Resources::ContentRoot();
+}
 
 }  // namespace engine

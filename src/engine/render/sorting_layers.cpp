@@ -1,6 +1,7 @@
 #include "engine/render/sorting_layers.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/log.h"
 
@@ -27,7 +28,9 @@ int SortingLayers::Value(const std::string& name) {
     const auto& list = List();
     auto it = std::find(list.begin(), list.end(), name);
     if (it == list.end()) {
-        Log::Warning("Sorting layer {} is not defined; using Default", name);
+        static std::set<std::string> reported;  // renderers ask every frame: warn once per name
+        if (reported.insert(name).second)
+            Log::Warning("Sorting layer {} is not defined; using Default", name);
         it = std::find(list.begin(), list.end(), "Default");
     }
     return static_cast<int>(it - list.begin());

@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/overlay_texture.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite.h"
 #include "render_fixture.h"
@@ -65,9 +66,19 @@ TEST_F(ResourcesTest, SlicedSpritesKeepTheirCorners) {
     const Image image = Frame();
     EXPECT_TRUE(Near(At(image, 32, 32), kGreen));
     EXPECT_TRUE(Near(At(image, 17, 32), kGreen));  // just inside the border
-    EXPECT_TRUE(Near(At(image, 16, 32), kBlue));  // the left border column
-    EXPECT_TRUE(Near(At(image, 47, 47), kBlue));  // a corner
+    EXPECT_TRUE(Near(At(image, 16, 32), kBlue));   // the left border column
+    EXPECT_TRUE(Near(At(image, 47, 47), kBlue));   // a corner
     EXPECT_NEAR(renderer.GetBounds().Size().x, 1, 1e-5);
+
+    // Tiled, the whole sprite repeats every 3 pixels, the last tile cut after 2 of them.
+    renderer.drawMode = SpriteDrawMode::Tiled;
+    const Image tiled = Frame();
+    const struct {
+        int x;
+        Color expected;
+    } columns[] = {{16, kBlue},  {17, kGreen}, {18, kBlue},  {19, kBlue},
+                   {20, kGreen}, {46, kBlue},  {47, kGreen}, {48, Color::Black()}};
+    for (const auto& c : columns) EXPECT_TRUE(Near(At(tiled, c.x, 17), c.expected)) << "x " << c.x;
 }
 
 TEST_F(ResourcesTest, MaterialPropertiesReachUniformsOfTheSameName) {
@@ -103,6 +114,16 @@ void main() {
     material.SetFloat("_Index", 3);  // a float reaches an int uniform too
     EXPECT_TRUE(Near(draw(), kBlue));
     EXPECT_EQ(material.GetColorArray("_Colors").size(), 3u);
+    // A texture offset shifts where _MainTex is read: half a two-texel texture over reads its right texel.
+    Image halves(2, 1);
+    halves.SetPixel(0, 0, kRed);
+    halves.SetPixel(1, 0, kBlue);
+    auto texture = Texture::FromImage(halves);
+    Material copy(Shaders::Find("Sprites/Default"));
+    copy.SetTextureOffset("_MainTex", {0.5f, 0});
+    EXPECT_EQ(copy.GetTextureOffset("_MainTex"), Vec2(0.5f, 0));
+    Graphics::Blit(*texture, &target, &copy);
+    EXPECT_TRUE(Near(Screenshot::Capture(target).GetPixel(0, 0), kBlue));
     EXPECT_EQ(material.GetColor(), Color::White());
 }
 
@@ -146,6 +167,22 @@ TEST_F(ResourcesTest, OverlaysDrawOverEveryCameraInTheirOrderAndWithinTheirClip)
     EXPECT_TRUE(Near(At(image, 45, 45), kBlue));
     EXPECT_TRUE(Near(At(image, 55, 45), kGreen));  // clipped away
     EXPECT_TRUE(Near(At(image, 62, 10), kGreen));
+}
+
+TEST_F(ResourcesTest, AnOverlayTextureTintsItsPixelRectangle) {
+    Camera& camera = MakeCamera();
+    camera.backgroundColor = kGreen;
+    auto& fade = engine.CreateObject("Fade").AddComponent<OverlayTexture>();
+    fade.color = Color(0, 0, 0, 0.5f);
+    fade.pixelInset = {0, 0, 32, 64};
+    Image image = Frame();
+    EXPECT_TRUE(Near(At(image, 10, 10), Color(0, 0.5f, 0), 0.01f));
+    EXPECT_TRUE(Near(At(image, 50, 10), kGreen));
+    fade.pixelInset = {};  // the whole screen
+    fade.color.a = 1;
+    EXPECT_TRUE(Near(At(Frame(), 50, 10), Color::Black()));
+    fade.SetEnabled(false);
+    EXPECT_TRUE(Near(At(Frame(), 50, 10), kGreen));
 }
 
 TEST_F(ResourcesTest, WorldDrawablesSortWithSprites) {
