@@ -31,7 +31,7 @@ class Font;
 
 class Text : public Graphic {
 public:
-    Text() { raycastTarget = false; }
+    Text() { raycastTarget = false; }  // labels let taps through to what they sit on
 
     std::string text;
     std::shared_ptr<Font> font;  // none: UiFonts::Default()

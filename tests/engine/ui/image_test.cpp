@@ -2,6 +2,7 @@
 
 #include "engine/render/render_stats.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/ui_image.h"
 #include "ui_fixture.h"
@@ -105,6 +106,31 @@ TEST_F(ImageTest, FilledShowsTheFilledPartFromItsOrigin) {
     }
 }
 
+TEST_F(ImageTest, PreserveAspectKeepsTheSpriteShapeAroundThePivot) {
+    const Sprite wide = Sprite::Whole(MakeTexture(Image(2, 1, kRed)), 16);
+    UiImage& image = FullScreenImage();
+    image.SetSprite(&wide);
+    image.preserveAspect = true;
+    Image screen = Draw();  // 64 x 32, centred
+    EXPECT_TRUE(Near(At(screen, 32, 32), kRed));
+    EXPECT_TRUE(Near(At(screen, 32, 8), kBlack));
+    EXPECT_TRUE(Near(At(screen, 32, 56), kBlack));
+    image.GetRectTransform().pivot = {0.5f, 0};  // kept at the bottom
+    screen = Draw();
+    EXPECT_TRUE(Near(At(screen, 32, 8), kRed));
+    EXPECT_TRUE(Near(At(screen, 32, 40), kBlack));
+}
+
+TEST_F(ImageTest, ACanvasGroupFadesEverythingBelowIt) {
+    UiImage& image = FullScreenImage();
+    image.color = kRed;
+    auto& group = image.GetCanvas()->GetObject().AddComponent<CanvasGroup>();
+    group.alpha = 0.5f;
+    EXPECT_TRUE(Near(At(Draw(), 32, 32), {0.5f, 0, 0, 1}, 2.5f / 255));
+    group.alpha = 0;
+    EXPECT_TRUE(Near(At(Draw(), 32, 32), kBlack));
+}
+
 TEST_F(ImageTest, RawImageShowsThePartOfItsTextureInItsUvRect) {
     Image pixels(2, 1, kRed);
     pixels.SetPixel(1, 0, kGreen);
@@ -132,7 +158,7 @@ TEST_F(ImageTest, LaterSiblingsDrawOverEarlierOnes) {
         image.color = color;
         return image;
     };
-    square("Back", kRed, {-8, 0});
+    UiImage& back = square("Back", kRed, {-8, 0});
     UiImage& front = square("Front", kBlue, {8, 0});
     Image screen = Draw();
     EXPECT_TRUE(Near(At(screen, 32, 32), kBlue));
@@ -140,6 +166,20 @@ TEST_F(ImageTest, LaterSiblingsDrawOverEarlierOnes) {
     front.GetTransform().SetSiblingIndex(0);
     screen = Draw();
     EXPECT_TRUE(Near(At(screen, 32, 32), kRed));
+
+    // A nested canvas that sorts on its own draws by its order, wherever it sits in the tree; one that does
+    // not is just part of its parent.
+    // Pointers find the same graphic on top.
+    EnsureEventSystem();
+    Canvas& nested = front.GetObject().AddComponent<Canvas>();
+    screen = Draw();
+    EXPECT_TRUE(Near(At(screen, 32, 32), kRed));
+    EXPECT_EQ(EventSystem::Current()->Raycast({32, 32}), &back);
+    nested.overrideSorting = true;
+    nested.sortingOrder = 1;
+    screen = Draw();
+    EXPECT_TRUE(Near(At(screen, 32, 32), kBlue));
+    EXPECT_EQ(EventSystem::Current()->Raycast({32, 32}), &front);
 }
 
 TEST_F(ImageTest, GraphicsOfOneTextureShareADrawCall) {
