@@ -1,7 +1,7 @@
 #pragma once
 // Cameras: perspective or orthographic views drawn in order of depth into the screen or a render texture.
 //
-// World space follows the usual game-engine convention: x right, y up, z forward (into the screen), and a
+// World space is left-handed: x right, y up, z forward (into the screen), and a
 // camera looks along its transform's forward axis. Screen points are pixels of the camera's target from its
 // bottom-left corner, with z the distance in world units in front of the camera.
 
