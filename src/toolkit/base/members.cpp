@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <new>
@@ -75,6 +76,13 @@ TypeMembers& MemberRegistry::AddGeneric(std::type_index tag, const std::type_inf
 }
 
 void MemberRegistry::Sealed(TypeMembers& table) {
+    // Bases registered while the table was declared come before it in the list.
+    auto& tables = Data().tables;
+    auto it = std::find_if(tables.begin(), tables.end(), [&](const auto& t) { return t.get() == &table; });
+    if (it != tables.end()) std::rotate(it, it + 1, tables.end());
+    // An interface template's open form is an interface too.
+    if (table.isInterface && table.genericDefinition)
+        const_cast<TypeMembers*>(table.genericDefinition)->isInterface = true;
     for (const BaseInfo& base : table.bases) {
         for (const WireInfo& inherited : base.base->wiring) {
             WireInfo wire = inherited;

@@ -408,6 +408,20 @@ private:
 
 namespace detail {
 
+// What a pointer or a Ref<> points at.
+template <typename M>
+struct Pointee {
+    using type = void;
+};
+template <typename T>
+struct Pointee<T*> {
+    using type = std::remove_cv_t<T>;
+};
+template <typename T>
+struct Pointee<engine::Ref<T>> {
+    using type = T;
+};
+
 template <typename T>
 struct IsRef : std::false_type {};
 template <typename T>
@@ -453,7 +467,7 @@ struct ValueTraits {
         if constexpr (kPointer)
             return typeid(std::remove_cv_t<std::remove_pointer_t<M>>);
         else if constexpr (kRef)
-            return typeid(typename IsRef<M>::Target);
+            return typeid(typename Pointee<M>::type);
         else if constexpr (std::is_enum_v<M>)
             return typeid(int);
         else
@@ -730,6 +744,12 @@ private:
         wire.childName = std::move(childName);
         wire.field = lastField_;
         lastFieldWire_(wire);
+        // A field marked twice is a child field when either marker is a child marker.
+        for (WireInfo& existing : table_.wiring)
+            if (existing.fieldName == wire.fieldName) {
+                if (existing.kind == WireKind::Self || kind != WireKind::Self) existing = std::move(wire);
+                return *this;
+            }
         table_.wiring.push_back(std::move(wire));
         return *this;
     }
@@ -859,7 +879,7 @@ const TypeMembers* detail::ValueTraits<M>::StepMembers() {
     if constexpr (kPointer)
         return &MemberRegistry::Of<std::remove_cv_t<std::remove_pointer_t<M>>>();
     else if constexpr (kRef)
-        return &MemberRegistry::Of<typename IsRef<M>::Target>();
+        return &MemberRegistry::Of<typename Pointee<M>::type>();
     else if constexpr (std::is_enum_v<M>)
         return &MemberRegistry::Of<int>();
     else
@@ -892,7 +912,7 @@ M detail::ValueTraits<M>::FromValue(const Value& v) {
         if (auto* p = v.TryGet<int>()) return static_cast<M>(*p);
         ThrowMismatch(v, ReadableName<M>());
     } else if constexpr (kPointer || kRef) {
-        using Target = std::conditional_t<kPointer, std::remove_pointer_t<M>, typename IsRef<M>::Target>;
+        using Target = typename Pointee<M>::type;
         if (v.IsAbsent()) return M{};
         if (auto* ref = v.TryGet<ObjectRef>())
             if (auto* t = ref->template As<std::remove_cv_t<Target>>()) return M(t);
@@ -935,8 +955,7 @@ template <typename M>
 void Members<T>::WireFor(WireInfo& wire) {
     using Traits = detail::ValueTraits<M>;
     if constexpr (Traits::kObject) {
-        using Target = std::remove_cv_t<std::conditional_t<Traits::kPointer, std::remove_pointer_t<M>,
-                                                           typename detail::IsRef<M>::Target>>;
+        using Target = typename detail::Pointee<M>::type;
         static_assert(std::is_same_v<Target, engine::Object> || std::is_base_of_v<engine::Component, Target>,
                       "a wired field holds a scene object or a component");
         wire.wantsObject = std::is_same_v<Target, engine::Object>;
