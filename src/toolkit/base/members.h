@@ -488,6 +488,24 @@ template <typename T>
 concept HasDeclareMembers = requires(Members<T>& m) {
     T::DeclareMembers(m);
 };
+// The class whose DeclareMembers T finds (its own, or one it inherits).
+template <typename F>
+struct DeclaringClass {
+    using type = void;
+};
+template <typename B>
+struct DeclaringClass<void (*)(Members<B>&)> {
+    using type = B;
+};
+template <typename T>
+using InheritedDeclaration = typename DeclaringClass<decltype(&T::DeclareMembers)>::type;
+template <typename T>
+concept InheritsDeclareMembers = requires {
+    &T::DeclareMembers;
+}
+&&!std::is_void_v<InheritedDeclaration<T>> && !std::is_same_v<InheritedDeclaration<T>, T> &&
+    std::is_base_of_v<InheritedDeclaration<T>, T>;
+
 template <typename T>
 concept HasExternalMembers = requires(Members<T>& m) {
     ExternalMembers<T>::Declare(m);
@@ -823,7 +841,10 @@ const TypeMembers& MemberRegistry::Of() {
         else
             t.identity = [](void* p) -> const void* { return p; };
         Members<T> members(t);
-        if constexpr (detail::HasDeclareMembers<T>)
+        if constexpr (detail::InheritsDeclareMembers<T>)
+            members
+                .template Base<detail::InheritedDeclaration<T>>();  // no declaration of its own: its base's
+        else if constexpr (detail::HasDeclareMembers<T>)
             T::DeclareMembers(members);
         else if constexpr (detail::HasExternalMembers<T>)
             ExternalMembers<T>::Declare(members);

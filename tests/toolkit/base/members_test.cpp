@@ -73,6 +73,9 @@ public:
 };
 const bool kLoudShaker = RegisterMembers<LoudShaker>();
 
+// Declares nothing of its own.
+class QuietShaker : public Shaker {};
+
 struct MembersTest : ::testing::Test {
     engine::Engine engine;
     engine::Object& object = engine.CreateObject("Shaker");
@@ -182,6 +185,13 @@ TEST_F(MembersTest, MethodsAreCalledByNameWithDefaults) {
     }
 }
 
+TEST_F(MembersTest, AClassWithoutADeclarationOfItsOwnSeesItsBases) {
+    auto& quiet = engine.CreateObject("Quiet").AddComponent<QuietShaker>();
+    ReflectionHelper::SetValue(ObjectRef::Of(quiet), "shakingStartPosition.z", 8.f);
+    EXPECT_FLOAT_EQ(quiet.shakingStartPosition.z, 8.f);
+    EXPECT_TRUE(MemberRegistry::Of<QuietShaker>().DerivesFrom(MemberRegistry::Of<Shaker>()));
+}
+
 TEST_F(MembersTest, ADerivedClassIsFoundByItsDynamicTypeAndSeesItsBase) {
     auto& loud = engine.CreateObject("Loud").AddComponent<LoudShaker>();
     engine::Component& asComponent = loud;
@@ -194,6 +204,100 @@ TEST_F(MembersTest, ADerivedClassIsFoundByItsDynamicTypeAndSeesItsBase) {
     EXPECT_FLOAT_EQ(loud.shakingStartPosition.x, 5.f);
     EXPECT_FALSE(loud.Enabled());
     EXPECT_EQ(loudRef, ObjectRef::Of(loud)) << "the same object whatever the static type";
+}
+
+enum class Mood { Calm, Angry };
+
+struct Rig : engine::Component {
+    static void DeclareMembers(Members<Rig>& m) {
+        m.Property("Target", &Rig::Target)
+            .Field("peer", &Rig::peer)
+            .Field("mood", &Rig::mood)
+            .Field("instances", &Rig::instances)
+            .Property("Reads", &Rig::Reads, &Rig::SetReads);
+    }
+    Shaker* Target() const {
+        ++targetReads;
+        return target;
+    }
+    int Reads() const { return ++reads; }
+    void SetReads(int) {}
+    Shaker* target = nullptr;
+    engine::Ref<engine::Component> peer;
+    Mood mood = Mood::Calm;
+    static inline int instances = 0;
+    mutable int targetReads = 0;
+    mutable int reads = 0;
+};
+
+struct PathTest : MembersTest {
+    Rig& rig = object.AddComponent<Rig>();
+    ObjectRef rigRef = ObjectRef::Of(rig);
+};
+
+TEST_F(PathTest, ReferencesAlongAPathAreChangedInPlace) {
+    rig.target = &shaker;
+    // "Target" has no setter: that is fine, since a reference is never written back.
+    ReflectionHelper::SetValue(rigRef, "Target.shakingStartPosition.x", 9.f);
+    EXPECT_FLOAT_EQ(shaker.shakingStartPosition.x, 9.f);
+    EXPECT_EQ(rig.targetReads, 1);
+
+    const std::vector<std::string> names{"Target", "shakingStartPosition", "x"};
+    auto values = ReflectionHelper::GetObjectsList(rigRef, names);
+    ASSERT_EQ(values.size(), 3u);
+    EXPECT_EQ(values[0].As<Shaker*>(), &shaker);
+    EXPECT_EQ(values[1].As<engine::Vec3>(), engine::Vec3(9, 2, 3));
+    EXPECT_FLOAT_EQ(values[2].As<float>(), 9.f);
+
+    rig.target = nullptr;
+    try {
+        ReflectionHelper::SetValue(rigRef, "Target.strength", 1.f);
+        FAIL();
+    } catch (const MemberError& e) {
+        EXPECT_EQ(e.kind, MemberFailure::NullReference);
+    }
+}
+
+TEST_F(PathTest, AOneSegmentWriteReadsTheMemberFirst) {
+    ReflectionHelper::SetValue(rigRef, "Reads", 3);
+    EXPECT_EQ(rig.reads, 1);
+}
+
+TEST_F(PathTest, ASegmentOnlyADerivedClassHasIsResolvedOnTheObjectReached) {
+    auto& loud = engine.CreateObject("Loud").AddComponent<LoudShaker>();
+    rig.peer = &loud;
+    MemberPath path = MemberPath::Resolve(*rigRef.members, "peer.volume");
+    path.Set(rigRef, Value(0.75f));
+    EXPECT_FLOAT_EQ(loud.volume, 0.75f);
+
+    rig.peer = &shaker;  // a Shaker has no "volume"
+    try {
+        path.Get(rigRef);
+        FAIL();
+    } catch (const MemberError& e) {
+        EXPECT_EQ(e.kind, MemberFailure::MissingMember) << e.what();
+    }
+    EXPECT_THROW(MemberPath::Resolve(*rigRef.members, "mood.volume"), MemberError) << "an int has no members";
+}
+
+TEST_F(PathTest, ADestroyedReferenceReadsAsAbsent) {
+    auto& other = engine.CreateObject("Other").AddComponent<Shaker>();
+    rig.peer = &other;
+    engine.DestroyImmediate(other.GetObject());
+    try {
+        ReflectionHelper::Set(rigRef, "peer.enabled", Value(false));
+        FAIL();
+    } catch (const MemberError& e) {
+        EXPECT_TRUE(e.Silent()) << e.what();
+    }
+}
+
+TEST_F(PathTest, EnumsTravelAsIntegersAndStaticsAreShared) {
+    ReflectionHelper::SetValue(rigRef, "mood", 1);
+    EXPECT_EQ(rig.mood, Mood::Angry);
+    EXPECT_EQ(ReflectionHelper::Get(rigRef, "mood").Kind(), ValueKind::Int);
+    ReflectionHelper::SetValue(rigRef, "instances", 4);
+    EXPECT_EQ(Rig::instances, 4);
 }
 
 }  // namespace
