@@ -1,0 +1,102 @@
+#include "app/game.h"
+
+#include "engine/core/engine.h"
+#include "engine/host/host.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_image.h"
+
+namespace quor {
+
+namespace {
+constexpr const char* kFirstScene = "SplashScreen";
+
+// The opening screen: the game's name on a panel and a button that counts taps.
+void BuildFirstScene(engine::Scene& scene) {
+    using namespace engine;
+    auto& cameraObject = scene.CreateObject("Main Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<Camera>();
+    camera.orthographic = true;
+    camera.backgroundColor = Color::Hex(0x1b1038);
+
+    scene.CreateObject("EventSystem").AddComponent<EventSystem>();
+    auto& canvasObject = scene.CreateObject("Canvas");
+    canvasObject.AddComponent<RectTransform>();
+    canvasObject.AddComponent<Canvas>();
+    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
+    scaler.referenceResolution = {540, 960};
+
+    auto& panel = canvasObject.Child("Panel");
+    auto& panelRect = panel.AddComponent<RectTransform>();
+    panelRect.sizeDelta = {420, 560};
+    auto& panelImage = panel.AddComponent<UiImage>();
+    panelImage.SetSprite(Sprites::Get("ui/panel"));
+    panelImage.type = ImageType::Sliced;
+    panelImage.pixelsPerUnitMultiplier = 0.25f;
+
+    auto& title = panel.Child("Title");
+    auto& titleRect = title.AddComponent<RectTransform>();
+    titleRect.anchoredPosition = {0, 150};
+    titleRect.sizeDelta = {380, 96};
+    auto& titleText = title.AddComponent<Text>();
+    titleText.text = "QUOR";
+    titleText.fontSize = 64;
+    titleText.alignment = TextAlignment::MiddleCenter;
+    titleText.color = Color::Hex(0xffd34d);
+
+    auto& button = panel.Child("Tap Button");
+    auto& buttonRect = button.AddComponent<RectTransform>();
+    buttonRect.sizeDelta = {240, 96};
+    auto& buttonImage = button.AddComponent<UiImage>();
+    buttonImage.SetSprite(Sprites::Get("ui/button/up"));
+    buttonImage.type = ImageType::Sliced;
+    buttonImage.pixelsPerUnitMultiplier = 0.25f;
+    auto& tap = button.AddComponent<Button>();
+    tap.targetGraphic = static_cast<Graphic*>(&buttonImage);
+
+    auto& label = button.Child("Label");
+    label.AddComponent<RectTransform>().Stretch();
+    auto& labelText = label.AddComponent<Text>();
+    labelText.text = "TAP";
+    labelText.fontSize = 32;
+    labelText.alignment = TextAlignment::MiddleCenter;
+    labelText.color = Color::Hex(0x1b1038);
+    Ref<Text> labelRef = labelText;
+    auto taps = std::make_shared<int>(0);
+    tap.onClick.AddListener([labelRef, taps] {
+        if (labelRef) labelRef->text = std::to_string(++*taps);
+    });
+}
+}  // namespace
+
+void Game::Install(engine::Host& host) {
+    auto& engine = host.GetEngine();
+    engine.RegisterScene(kFirstScene, BuildFirstScene);
+    engine.LoadSceneNow(kFirstScene);
+}
+
+bool Game::TransitionRunning() {
+    return false;
+}
+
+std::optional<float> Game::SongBeat() {
+    return std::nullopt;
+}
+
+nlohmann::ordered_json Game::State() {
+    nlohmann::ordered_json state;
+    state["scene"] = engine::Engine::Current().ActiveScene().Name();
+    for (const char* key : {"beat", "health", "fury", "combo", "perfect", "cool", "bad", "miss", "ratio",
+                            "grade", "dead", "effects"})
+        state[key] = nullptr;
+    return state;
+}
+
+}  // namespace quor
