@@ -133,6 +133,13 @@ ObjectRef MemberRegistry::Refine(ObjectRef ref, std::type_index dynamicType) {
     return ref;
 }
 
+ObjectRef ObjectRef::Armed() const {
+    ObjectRef armed = *this;
+    if (!armed.life && armed.pointer && armed.members && armed.members->lifeOf)
+        armed.life = armed.members->lifeOf(armed.pointer);
+    return armed;
+}
+
 // ---------------------------------------------------------------------------------------------- tables
 
 namespace {
@@ -373,6 +380,12 @@ void* Apply(void* p, const std::vector<void* (*)(void*)>& upcasts) {
 
 constexpr size_t kInlineDepth = 8;
 
+// A value handed out of a walk: a reference gets its life token back.
+Value Armed(Value value) {
+    if (auto* ref = std::get_if<ObjectRef>(&value.storage); ref && !ref->life) *ref = ref->Armed();
+    return value;
+}
+
 }  // namespace
 
 MemberPath MemberPath::Resolve(const TypeMembers& root, std::string_view path) {
@@ -522,8 +535,8 @@ void MemberPath::Walk(const ObjectRef& source, size_t count, std::vector<Value>&
     auto [member, pointer] = StepAccess(count - 1, holder, holderType);
     if (!member->get) ThrowUnreadable(segments_[count - 1], text_);
     values.clear();
-    for (size_t i = 0; i + 1 < count; ++i) values.push_back(std::move(stack.At(i)));
-    values.push_back(member->get(pointer));
+    for (size_t i = 0; i + 1 < count; ++i) values.push_back(Armed(std::move(stack.At(i))));
+    values.push_back(Armed(member->get(pointer)));
 }
 
 Value MemberPath::Get(const ObjectRef& source) const {
@@ -539,7 +552,7 @@ Value MemberPath::Get(const ObjectRef& source) const {
         ReadInto(source, n - 1, stack, inlineAccesses, holder, holderType);
     auto [member, pointer] = StepAccess(n - 1, holder, holderType);
     if (!member->get) ThrowUnreadable(segments_[n - 1], text_);
-    return member->get(pointer);
+    return Armed(member->get(pointer));
 }
 
 std::vector<Value> MemberPath::GetAll(const ObjectRef& source) const {
@@ -590,7 +603,7 @@ Value MemberPath::Call(const ObjectRef& source, std::span<const Value> arguments
     ReadInto(source, n, stack, accesses, target, targetType);
     for (const auto& found : targetType->FindMethods(methodName_))
         if (auto result = found.method->invoke(Apply(target, found.upcasts), arguments))
-            return std::move(*result);
+            return Armed(std::move(*result));
     throw MemberError(MemberFailure::MissingMethod,
                       fmt::format("No method {} accepting {} argument(s) on the type {}", methodName_,
                                   arguments.size(), targetType->name));
@@ -696,7 +709,7 @@ Value ReflectionHelper::GetValueFromFieldOrProperty(const ObjectRef& source, std
     if (!found->member->get)
         throw MemberError(MemberFailure::NotWritable,
                           fmt::format("The member {} cannot be read", elementName));
-    return found->member->get(Apply(h.pointer, found->upcasts));
+    return Armed(found->member->get(Apply(h.pointer, found->upcasts)));
 }
 
 void ReflectionHelper::SetValueToFieldOrProperty(const ObjectRef& source, std::string_view elementName,

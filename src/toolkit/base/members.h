@@ -142,6 +142,12 @@ struct ObjectRef {
     static ObjectRef Of(S* object) {
         return object ? Of(*object) : ObjectRef{};
     }
+    // The same without the life token: for values met while a path is walked, alive when read. Values
+    // handed out by MemberPath get their token back (Armed()).
+    template <typename S>
+    static ObjectRef Transient(S& object);
+    // This reference with its life token, when its type tracks one.
+    ObjectRef Armed() const;
 
     bool IsNull() const { return pointer == nullptr; }
     bool IsDestroyed() const { return life && !life->alive; }
@@ -284,6 +290,8 @@ public:
     void* (*recordPointer)(std::any&) = nullptr;
     // The most-derived address of an object of this type (its identity).
     const void* (*identity)(void*) = nullptr;
+    // The life token of an object of this type, for types that track one.
+    std::shared_ptr<engine::LifeToken> (*lifeOf)(void*) = nullptr;
 
     const std::type_info& Info() const { return *info_; }
 
@@ -546,7 +554,7 @@ template <typename R>
 Value ResultToValue(R&& result) {
     using D = std::remove_cvref_t<R>;
     if constexpr (std::is_lvalue_reference_v<R> && kIsObjectType<D>)
-        return Value(ObjectRef::Of(const_cast<D&>(result)));
+        return Value(ObjectRef::Transient(const_cast<D&>(result)));
     else
         return ValueTraits<D>::ToValue(result);
 }
@@ -741,7 +749,7 @@ private:
         info.isObject = Traits::kObject;
         if constexpr (detail::kIsObjectType<M>) {
             // An object held by value is reached by reference and is never replaced.
-            info.get = [access](void* h) -> Value { return Value(ObjectRef::Of(access(h))); };
+            info.get = [access](void* h) -> Value { return Value(ObjectRef::Transient(access(h))); };
         } else {
             info.get = [access](void* h) -> Value { return Traits::ToValue(access(h)); };
             if constexpr (std::is_copy_assignable_v<M> && !std::is_const_v<M>)
@@ -836,6 +844,8 @@ const TypeMembers& MemberRegistry::Of() {
         t.isObject = detail::kIsObjectType<T>;
         if constexpr (std::is_copy_constructible_v<T> && !detail::kIsObjectType<T>)
             t.recordPointer = [](std::any& a) -> void* { return std::any_cast<T>(&a); };
+        if constexpr (detail::kIsObjectType<T>)
+            t.lifeOf = [](void* p) { return detail::LifeOf(*static_cast<T*>(p)); };
         if constexpr (std::is_polymorphic_v<T>)
             t.identity = [](void* p) -> const void* { return dynamic_cast<const void*>(static_cast<T*>(p)); };
         else
@@ -870,12 +880,21 @@ const TypeMembers& MemberRegistry::GenericDefinition() {
 
 template <typename S>
 ObjectRef ObjectRef::Of(S& object) {
+    ObjectRef ref = Transient(object);
+    ref.life = detail::LifeOf(const_cast<std::remove_cv_t<S>&>(object));
+    return ref;
+}
+
+template <typename S>
+ObjectRef ObjectRef::Transient(S& object) {
     using T = std::remove_cv_t<S>;
     ObjectRef ref;
     ref.pointer = const_cast<T*>(&object);
     ref.members = &MemberRegistry::Of<T>();
-    ref.life = detail::LifeOf(const_cast<T&>(object));
-    ref.identity = ref.members->identity(ref.pointer);
+    if constexpr (std::is_polymorphic_v<T>)
+        ref.identity = dynamic_cast<const void*>(&object);
+    else
+        ref.identity = ref.pointer;
     if constexpr (std::is_polymorphic_v<T>) {
         if (std::type_index(typeid(object)) != std::type_index(typeid(T)))
             return MemberRegistry::Refine(std::move(ref), typeid(object));
@@ -914,9 +933,10 @@ Value detail::ValueTraits<M>::ToValue(const M& v) {
     else if constexpr (std::is_enum_v<M>)
         return Value(static_cast<int>(v));
     else if constexpr (kPointer)
-        return v ? Value(ObjectRef::Of(*v)) : Value();
+        return v ? Value(ObjectRef::Transient(*v)) : Value();
     else if constexpr (kRef)
-        return v.Alive() ? Value(ObjectRef::Of(*v.Get())) : Value();  // a destroyed target reads as absent
+        return v.Alive() ? Value(ObjectRef::Transient(*v.Get()))
+                         : Value();  // a destroyed target reads as absent
     else {
         Value out;
         out.storage = std::any(v);

@@ -258,6 +258,19 @@ TEST_F(PathTest, ReferencesAlongAPathAreChangedInPlace) {
     }
 }
 
+TEST_F(PathTest, AReferenceHandedOutKnowsWhenItsObjectIsDestroyed) {
+    auto& other = engine.CreateObject("Other").AddComponent<Shaker>();
+    rig.peer = &other;
+    ObjectRef transform = ReflectionHelper::Get(rigRef, "peer.transform").As<ObjectRef>();
+    ObjectRef owner =
+        ReflectionHelper::GetObjectsList(rigRef, std::vector<std::string>{"peer", "gameObject"})[1]
+            .As<ObjectRef>();
+    EXPECT_FALSE(transform.IsDestroyed());
+    engine.DestroyImmediate(other.GetObject());
+    EXPECT_TRUE(transform.IsDestroyed());
+    EXPECT_TRUE(owner.IsDestroyed());
+}
+
 TEST_F(PathTest, AOneSegmentWriteReadsTheMemberFirst) {
     ReflectionHelper::SetValue(rigRef, "Reads", 3);
     EXPECT_EQ(rig.reads, 1);
