@@ -5,6 +5,7 @@
 //
 // It steps before every other component (ExecutionOrder), so readers in the same frame see this frame's
 // time. Add it after the object's audio sources, and before the level controller hands it the clip.
+// The sequencer's beat mode and the beat events find it as the scene's SongTimeSource.
 
 #include <memory>
 #include <vector>
@@ -13,13 +14,14 @@
 #include "engine/core/ref.h"
 #include "gameplay/clock/song_clock.h"
 #include "toolkit/base/members.h"
+#include "toolkit/script/song_time_source.h"
 
 namespace engine {
 class AudioClip;
 class AudioSource;
 }  // namespace engine
 
-class RhythmManager : public engine::Component {
+class RhythmManager : public engine::Component, public KestradToolbox::SongTimeSource {
 public:
     static void DeclareMembers(KestradToolbox::Members<RhythmManager>& m);
 
@@ -38,16 +40,16 @@ public:
 
     float BeatLength() const { return 60.f / bpm; }  // seconds
     float CurrentTime() const;                       // seconds
-    float CurrentBeat() const;
+    float CurrentBeat() const override;
     // Seeks to that beat, within the clip; nothing without a clip. The loop count stays.
-    void SetCurrentBeat(float beat);
+    void SetCurrentBeat(float beat) override;
     // CurrentBeat's fraction, in [0, 1).
     float ProgressInCurrentBeat() const;
     // CurrentTime over the clip's length; 0 without a clip.
     float TotalProgress() const;
     int LoopCount() const { return clock_.LoopCount(); }
 
-    bool IsPlaying() const;
+    bool IsPlaying() const override;
     void Play();
     void Pause();
     // Stops the source and seeks to 0.

@@ -11,6 +11,8 @@
 #include "engine/core/engine.h"
 #include "toolkit/base/members.h"
 #include "toolkit/base/song_time.h"
+#include "toolkit/script/eb.h"
+#include "toolkit/script/song_time_source.h"
 
 namespace {
 
@@ -173,6 +175,18 @@ TEST_F(RhythmManagerTest, InstanceFollowsTheSceneAndStepsBeforeReaders) {
     EXPECT_EQ(RhythmManager::Instance(), &second) << "a clock being destroyed is gone";
     Run(1);
     EXPECT_EQ(RhythmManager::Instance(), &second);
+}
+
+TEST_F(RhythmManagerTest, DrivesTheBeatEventsAsTheScenesSongTime) {
+    auto& clock = ClockWith(Silence(10));
+    clock.bpm = 120;
+    EXPECT_EQ(KestradToolbox::SongTimeSource::Current(), &clock);
+    float firedAt = -1;
+    EBMethod::New(4, [&] { firedAt = clock.CurrentBeat(); });
+    clock.Play();
+    Run(150);
+    EXPECT_GE(firedAt, 4.f);
+    EXPECT_LT(firedAt, 4.f + 2 * kFrame * 2) << "within a frame of beat 4";
 }
 
 TEST_F(RhythmManagerTest, PlaysWhenCalledByName) {
