@@ -96,12 +96,17 @@ void RhythmManager::SetClip(std::shared_ptr<engine::AudioClip> clip) {
     if (auto* source = audioSource_.Get()) source->SetClip(std::move(clip));
 }
 
+const engine::AudioClip* RhythmManager::CurrentClip() const {
+    const auto* source = audioSource_.Get();
+    return source ? source->Clip().get() : nullptr;
+}
+
 float RhythmManager::CurrentTime() const {
     return static_cast<float>(clock_.Time());
 }
 
 float RhythmManager::CurrentBeat() const {
-    const auto clip = Clip();
+    const engine::AudioClip* clip = CurrentClip();
     return static_cast<float>(clock_.Beat(offset, bpm, clip ? std::optional(clip->length) : std::nullopt));
 }
 
@@ -122,7 +127,7 @@ float RhythmManager::ProgressInCurrentBeat() const {
 }
 
 float RhythmManager::TotalProgress() const {
-    const auto clip = Clip();
+    const engine::AudioClip* clip = CurrentClip();
     if (!clip || clip->length <= 0) return 0.f;
     return static_cast<float>(clock_.Time() / clip->length);
 }

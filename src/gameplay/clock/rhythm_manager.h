@@ -69,6 +69,8 @@ protected:
     void Update() override;
 
 private:
+    // The clip of the source in use, without touching its reference count (CurrentBeat is read very often).
+    const engine::AudioClip* CurrentClip() const;
     // The source position read back after a seek, in seconds.
     double SourceTime() const;
 
