@@ -30,8 +30,9 @@ void KScript::MoveGameObjectAction::Begin() {
 }
 
 void KScript::MoveGameObjectAction::Update(float progressRatio) {
-    if (!gameObject || !easingMethod) return;
-    SetPosition(*gameObject, localSpace, easingMethod(from_, to, progressRatio).As<engine::Vec3>());
+    if (!gameObject) return;
+    SetPosition(*gameObject, localSpace,
+                from_ ? easingMethod(*from_, to, progressRatio).As<engine::Vec3>() : to);
 }
 
 KScript::RotateEulerGameObjectAction::RotateEulerGameObjectAction(engine::Object& object, engine::Vec3 to_,
@@ -46,9 +47,9 @@ void KScript::RotateEulerGameObjectAction::Begin() {
 }
 
 void KScript::RotateEulerGameObjectAction::Update(float progressRatio) {
-    if (!gameObject || !easingMethod) return;
+    if (!gameObject) return;
     engine::Transform& t = gameObject->GetTransform();
-    const engine::Vec3 angles = easingMethod(from_, to, progressRatio).As<engine::Vec3>();
+    const engine::Vec3 angles = from_ ? easingMethod(*from_, to, progressRatio).As<engine::Vec3>() : to;
     if (localSpace)
         t.SetLocalEulerAngles(angles);
     else
@@ -73,10 +74,10 @@ void KScript::MoveXYGameObjectAction::Begin() {
 }
 
 void KScript::MoveXYGameObjectAction::Update(float progressRatio) {
-    if (!gameObject || !easingMethod) return;
+    if (!gameObject) return;
     engine::Vec3 p = PositionOf(*gameObject, localSpace);
-    if (xTo && xFrom_) p.x = easingMethod(*xFrom_, *xTo, progressRatio).As<float>();
-    if (yTo && yFrom_) p.y = easingMethod(*yFrom_, *yTo, progressRatio).As<float>();
+    if (xTo) p.x = xFrom_ ? easingMethod(*xFrom_, *xTo, progressRatio).As<float>() : *xTo;
+    if (yTo) p.y = yFrom_ ? easingMethod(*yFrom_, *yTo, progressRatio).As<float>() : *yTo;
     SetPosition(*gameObject, localSpace, p);
 }
 

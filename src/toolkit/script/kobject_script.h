@@ -3,7 +3,8 @@
 // target's scene object, and parallel blocks built from callbacks.
 //
 // Start values are captured when an action begins, so a step starts from wherever the target is when the
-// script reaches it. An action whose target has been destroyed does nothing.
+// script reaches it; an action ended before it began (KScriptEhanced::AddActionEndOthers) lands on its
+// target value. An action whose target has been destroyed does nothing.
 
 #include <functional>
 #include <optional>
@@ -33,7 +34,7 @@ public:
     Easing easingMethod;  // empty: Linear::vector3Easing, chosen when it begins
 
 private:
-    engine::Vec3 from_{0};
+    std::optional<engine::Vec3> from_;  // unset until it begins
 };
 
 // Euler angles, interpolated as numbers: from 350 to 10 runs down through 180.
@@ -50,7 +51,7 @@ public:
     Easing easingMethod;  // empty: Linear::vector3Easing
 
 private:
-    engine::Vec3 from_{0};
+    std::optional<engine::Vec3> from_;  // unset until it begins
 };
 
 // Moves x, y or both; the other coordinates are written back as they are found each frame.
@@ -67,7 +68,7 @@ public:
     Easing easingMethod;  // empty: Linear::floatEasing
 
 private:
-    std::optional<float> xFrom_, yFrom_;
+    std::optional<float> xFrom_, yFrom_;  // set when it begins, for the coordinates it moves
 };
 
 // The steps of the object scripts. `delay` is the time over which the change happens. Each script class

@@ -16,13 +16,14 @@ public:
     }
     void Update(float progressRatio) override {
         if (spriteRenderer)
-            spriteRenderer->color.a = startOpacity_ + (newOpacity - startOpacity_) * progressRatio;
+            spriteRenderer->color.a =
+                startOpacity_ ? *startOpacity_ + (newOpacity - *startOpacity_) * progressRatio : newOpacity;
     }
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     float newOpacity;
 
 private:
-    float startOpacity_ = 1;
+    std::optional<float> startOpacity_;  // unset until it begins
 };
 
 class KSprite::ColorAction : public KScript::KScriptAction {
@@ -35,15 +36,15 @@ public:
         if (!easingMethod) easingMethod = Linear::colorEasing;
     }
     void Update(float progressRatio) override {
-        if (spriteRenderer && easingMethod)
-            spriteRenderer->color = easingMethod(from_, to, progressRatio).As<engine::Color>();
+        if (spriteRenderer)
+            spriteRenderer->color = from_ ? easingMethod(*from_, to, progressRatio).As<engine::Color>() : to;
     }
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     engine::Color to;
     Easing easingMethod;  // empty: Linear::colorEasing
 
 private:
-    engine::Color from_;
+    std::optional<engine::Color> from_;  // unset until it begins
 };
 
 namespace {

@@ -12,13 +12,15 @@ public:
         if (textObject) opacityStart_ = textObject->color.a;
     }
     void Update(float progressRatio) override {
-        if (textObject) textObject->color.a = opacityStart_ + (newOpacity - opacityStart_) * progressRatio;
+        if (textObject)
+            textObject->color.a =
+                opacityStart_ ? *opacityStart_ + (newOpacity - *opacityStart_) * progressRatio : newOpacity;
     }
     float newOpacity;
     engine::Ref<engine::TextMesh> textObject;
 
 private:
-    float opacityStart_ = 1;
+    std::optional<float> opacityStart_;  // unset until it begins
 };
 
 class KTextPro::ChangeTextAction : public KScript::KScriptAction {

@@ -12,6 +12,8 @@
 #include "engine/core/engine.h"
 #include "toolkit/script/kscript_ehanced.h"
 #include "toolkit/script/kscript_manager.h"
+#include "toolkit/script/song_time_source.h"
+#include "toolkit/script/transition_state.h"
 
 namespace script_test {
 
@@ -71,11 +73,29 @@ public:
     Trace& trace;
 };
 
+// The song clock and the scene loader as the toolkit sees them.
+class FakeSong : public engine::Component, public KestradToolbox::SongTimeSource {
+public:
+    float CurrentBeat() const override { return beat; }
+    void SetCurrentBeat(float b) override { beat = b; }
+    bool IsPlaying() const override { return true; }
+    float beat = 0;
+};
+
+class FakeLoader : public engine::Component, public KestradToolbox::TransitionState {
+public:
+    bool IsInTransition() const override { return inTransition; }
+    bool inTransition = true;
+};
+
 struct ScriptTest : ::testing::Test {
     engine::Engine engine;
     Trace trace;
 
-    void SetUp() override { engine::Log::SetEcho(false); }
+    void SetUp() override {
+        engine::Log::SetEcho(false);
+        engine.time.maximumDeltaTime = 100;
+    }
     void TearDown() override { engine::Log::SetEcho(true); }
 
     Probe& NewProbe() { return Probe::New(trace); }
@@ -85,6 +105,8 @@ struct ScriptTest : ::testing::Test {
         return trace.Take();
     }
     int Errors() const { return engine::Log::Count(engine::LogLevel::Error); }
+    int Warnings() const { return engine::Log::Count(engine::LogLevel::Warning); }
+    KestradToolbox::KScriptManager& Clock() { return KestradToolbox::KScriptManager::Instance(); }
 };
 
 }  // namespace script_test
