@@ -52,21 +52,22 @@ void Host::Resize(int width, int height) {
     }
 }
 
-void Host::Step(float dt, std::span<const SDL_Event> events) {
+void Host::Step(double dt, std::span<const SDL_Event> events) {
     input_->BeginFrame();
     for (const SDL_Event& e : events) input_->HandleEvent(e);
     FeedInput();
-    engine_->Frame(dt);
+    engine_->Frame(static_cast<float>(dt));
+    elapsed_ += dt;
     if (audio_->Mode() == AudioMode::Loopback) {
-        // Whole frames of mixing per engine frame keep audio and virtual time in step.
-        double due = engine_->time.unscaledTime * AudioDevice::kLoopbackFrequency;
-        auto frames = static_cast<long long>(due) - renderedFrames_;
+        // Mixing exactly as many samples as virtual time has passed keeps audio and frames in step.
+        double due = elapsed_ * AudioDevice::kLoopbackFrequency;
+        auto frames = static_cast<long long>(due + 1e-6) - renderedFrames_;
         if (frames > 0) {
             audio_->Render(static_cast<int>(frames));
             renderedFrames_ += frames;
         }
     }
-    audio_->Update(dt);
+    audio_->Update(static_cast<float>(dt));
     mixer_->Update(engine_->time.unscaledDeltaTime);
 }
 

@@ -52,7 +52,7 @@ public:
     const HostSettings& Settings() const { return settings_; }
 
     // Runs one frame of dt seconds with these events.
-    void Step(float dt, std::span<const SDL_Event> events);
+    void Step(double dt, std::span<const SDL_Event> events);
     // Draws every camera and overlay into the screen.
     void Draw();
     // The screen changed size (pixels).
@@ -76,6 +76,7 @@ protected:
     std::unique_ptr<RenderPipeline> pipeline_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<SoundMixer> mixer_;
+    double elapsed_ = 0;            // seconds of frames run (unscaled, uncapped)
     long long renderedFrames_ = 0;  // loopback audio frames mixed so far
 };
 

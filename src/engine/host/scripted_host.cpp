@@ -35,7 +35,7 @@ void ScriptedHost::FeedInput() {
 }
 
 void ScriptedHost::StepFrame() {
-    float dt = 1.f / static_cast<float>(settings_.fps);
+    double dt = 1.0 / settings_.fps;
     Step(dt, {});
     virtualTime_ += dt;
     if (drawEveryFrame) Draw();

@@ -74,7 +74,7 @@ int WindowHost::Run() {
         }
         if (!running) break;
         Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>(now - last) / static_cast<float>(frequency);
+        double dt = static_cast<double>(now - last) / static_cast<double>(frequency);
         last = now;
         Step(dt, events);
         Draw();

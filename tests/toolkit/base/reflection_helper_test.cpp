@@ -69,7 +69,9 @@ TEST(TypeQueries, SubclassTestsFollowBasesInterfacesAndTemplates) {
 }
 
 TEST(TypeQueries, FindDerivedTypesWalksTheRegistryWhenIterated) {
+    // Types join the registry when first named; this test must not lean on another one having run.
     TypeOf<QuickSave>();
+    TypeOf<GameSaveSerializer>();
     auto query =
         ReflectionHelper::FindDerivedTypes(TypeOf<SaveRecord>(), Fluxwind::GenericTypeOf<Serializer>());
     struct LateSave : SaveRecord {
