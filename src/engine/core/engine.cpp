@@ -431,7 +431,9 @@ void Engine::AddSystem(Phase phase, std::function<void()> system, int order) {
 void Engine::RunSystems(Phase phase) {
     auto it = systems_.find(phase);
     if (it == systems_.end()) return;
-    for (auto& s : it->second) Guarded("engine system", s.run);
+    // A copy: a system may add another one while its phase runs (it joins from the next frame).
+    const auto systems = it->second;
+    for (const auto& s : systems) Guarded("engine system", s.run);
 }
 
 void Engine::RunStarts() {

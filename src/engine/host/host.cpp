@@ -10,6 +10,8 @@
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_pipeline.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/text_mesh.h"
+#include "engine/ui/ui_fonts.h"
 
 namespace engine {
 
@@ -32,6 +34,8 @@ bool Host::Open() {
     graphics_ = CreateGraphics();
     if (!graphics_) return false;
     pipeline_ = std::make_unique<RenderPipeline>();
+    // World text and canvas text share one face and one glyph atlas.
+    TextMesh::SetDefaultFontProvider([] { return UiFonts::Default(); });
     audio_ = std::make_unique<AudioDevice>(AudioDeviceSettings{.mode = settings_.audio});
     engine_ = std::make_unique<Engine>(settings_.seed);
     engine_->time.targetFrameRate = settings_.fps;
