@@ -97,8 +97,8 @@ TEST_F(SaveFormatTest, ReadingMatchesNamesLooselyAndKeepsConstructorValues) {
     EXPECT_EQ(save->StoryOutroToPlay, "Outro2");
     EXPECT_FALSE(save->DorvHatesYou);
 
-    const auto nullPreferences = ReadSave(R"({"Preferences":null})");
-    EXPECT_EQ(nullPreferences->Preferences, QuorGamePreferences());
+    for (const char* json : {R"({"Preferences":null})", R"({"Preferences":{"Difficulty":-3}})"})
+        EXPECT_EQ(ReadSave(json)->Preferences, QuorGamePreferences()) << json;
 }
 
 TEST_F(SaveFormatTest, LocalPreferencesStartFromTheirConstructor) {
@@ -139,6 +139,7 @@ TEST_F(SaveFormatTest, BlobsThatDoNotFitAreFormatErrorsAndChangeNothing) {
         {Blob(""), SaveFormatError::NoObject},
         {Blob("null"), SaveFormatError::NoObject},
         {Blob("[]"), SaveFormatError::WrongKind},
+        {Blob(std::string(100000, '[') + std::string(100000, ']')), SaveFormatError::WrongKind},
         {Blob(R"({"ArcadeModeUnlocked":1})"), SaveFormatError::WrongKind},
         {Blob(R"({"ChallengeStats":{"twelve":{}}})"), SaveFormatError::WrongKind},
         {Blob(R"({"ChallengeStats":{"99999999999":{}}})"), SaveFormatError::WrongKind},

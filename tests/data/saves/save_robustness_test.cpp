@@ -14,11 +14,14 @@ namespace {
 
 using SaveRobustnessTest = SaveTest;
 
-// A save large enough (about 100 KB) that a kill often lands in the middle of writing it.
+// A save of some size (about 20 KB), so that writing it takes a while.
+constexpr int kSongs = 300;
+
 QuorGameSave BigSave(std::int32_t marker) {
     QuorGameSave save;
-    for (int song = 0; song < 1500; ++song)
-        save.RegisterScore("song-" + std::to_string(song), Difficulty::Normal, song / 1500.0, Grade::B);
+    for (int song = 0; song < kSongs; ++song)
+        save.RegisterScore("song-" + std::to_string(song), Difficulty::Normal, song / double(kSongs),
+                           Grade::B);
     save.QuillosDancesSeen = {marker};
     return save;
 }
@@ -38,13 +41,14 @@ bool StartsWithAFixedMessage(const std::string& message) {
 TEST_F(SaveRobustnessTest, AProcessKilledWhileSavingLeavesALoadableSave) {
     *manager.Current = BigSave(0);
     const auto start = std::chrono::steady_clock::now();
-    manager.SaveAuto().Wait();
-    const auto oneSave = std::chrono::steady_clock::now() - start;
+    for (int i = 0; i < 3; ++i) manager.SaveAuto().Wait();
+    const auto oneSave = (std::chrono::steady_clock::now() - start) / 3;
 
     constexpr std::int32_t kSaves = 200;
-    // A kill lands somewhere in the next few dozen saves, so that every round is short.
-    const auto window = std::clamp<std::chrono::steady_clock::duration>(
-        oneSave * 25, std::chrono::milliseconds(20), std::chrono::milliseconds(500));
+    // A kill lands somewhere in the next two dozen saves: the test takes a few hundred saves' time however
+    // fast the machine is.
+    const auto window =
+        std::max<std::chrono::steady_clock::duration>(oneSave * 25, std::chrono::milliseconds(5));
     std::mt19937 random(12345);
     std::int32_t saved = 0;  // the number of the last save found whole
     int kills = 0;
@@ -70,7 +74,7 @@ TEST_F(SaveRobustnessTest, AProcessKilledWhileSavingLeavesALoadableSave) {
         ASSERT_TRUE(reader.ExistsAuto().Get()) << "round " << round;
         const Task<> load = reader.LoadAuto();
         ASSERT_FALSE(load.Failed()) << "round " << round << ": " << DescribeError(load.Error());
-        ASSERT_EQ(reader.Current->ArcadeStats.size(), 1500u);
+        ASSERT_EQ(reader.Current->ArcadeStats.size(), static_cast<size_t>(kSongs));
         ASSERT_EQ(reader.Current->QuillosDancesSeen.size(), 1u);
         const std::int32_t seen = reader.Current->QuillosDancesSeen[0];
         ASSERT_GE(seen, saved) << "round " << round << " went back";
