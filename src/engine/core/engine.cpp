@@ -57,16 +57,6 @@ bool Engine::Exists() {
     return gCurrent != nullptr;
 }
 
-void Engine::Guarded(const char* what, const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        Log::Error("Exception in {}: {}", what, e.what());
-    } catch (...) {
-        Log::Error("Unknown exception in {}", what);
-    }
-}
-
 // ---------------------------------------------------------------- scenes
 
 void Engine::RegisterScene(const std::string& name, SceneDefinition definition) {

@@ -116,7 +116,16 @@ public:
     int RoutineCount() const { return static_cast<int>(routines_.size()); }
 
     // Runs a callback, logging what it throws.
-    static void Guarded(const char* what, const std::function<void()>& call);
+    template <typename F>
+    static void Guarded(const char* what, F&& call) {
+        try {
+            call();
+        } catch (const std::exception& e) {
+            Log::Error("Exception in {}: {}", what, e.what());
+        } catch (...) {
+            Log::Error("Unknown exception in {}", what);
+        }
+    }
 
 private:
     friend class Object;
