@@ -38,51 +38,62 @@ bool StartsWithAFixedMessage(const std::string& message) {
 
 // Child processes save in a loop, numbering their saves, and are killed at random moments until 200 saves
 // have been made; after each kill the folder must hold a whole save, the last one made or an older one.
+// A child reports each save it finished through a pipe; the parent lets it finish a random number of them,
+// then kills it at a random moment of the next one.
 TEST_F(SaveRobustnessTest, AProcessKilledWhileSavingLeavesALoadableSave) {
+    using Clock = std::chrono::steady_clock;
     *manager.Current = BigSave(0);
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < 3; ++i) manager.SaveAuto().Wait();
-    const auto oneSave = (std::chrono::steady_clock::now() - start) / 3;
+    manager.SaveAuto().Wait();
 
     constexpr std::int32_t kSaves = 200;
-    // A kill lands somewhere in the next two dozen saves: the test takes a few hundred saves' time however
-    // fast the machine is.
-    const auto window =
-        std::max<std::chrono::steady_clock::duration>(oneSave * 25, std::chrono::milliseconds(5));
     std::mt19937 random(12345);
     std::int32_t saved = 0;  // the number of the last save found whole
-    int kills = 0;
-    for (int round = 0; saved < kSaves && round < 200; ++round) {
+    int rounds = 0;
+    for (; saved < kSaves && rounds < 100; ++rounds) {
+        int pipe[2];
+        ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            ::close(pipe[0]);
             for (std::int32_t next = saved + 1; next <= kSaves; ++next) {
                 manager.Current->QuillosDancesSeen = {next};
                 if (manager.SaveAuto().Failed()) ::_exit(2);
+                if (::write(pipe[1], "s", 1) != 1) ::_exit(3);
             }
             ::_exit(0);
         }
-        std::this_thread::sleep_for(std::uniform_int_distribution<std::int64_t>(0, window.count())(random) *
-                                    std::chrono::steady_clock::duration(1));
-        kills += ::kill(child, SIGKILL) == 0;
+        ::close(pipe[1]);
+        const int finish = std::uniform_int_distribution<int>(0, 20)(random);
+        auto last = Clock::now();
+        Clock::duration oneSave = std::chrono::milliseconds(5);
+        char report;
+        int done = 0;  // saves the child reported finished
+        for (; done < finish && ::read(pipe[0], &report, 1) == 1; ++done) {
+            oneSave = Clock::now() - last;
+            last = Clock::now();
+        }
+        std::this_thread::sleep_for(std::uniform_real_distribution<double>(0, 1.5)(random) * oneSave);
+        ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
+        ::close(pipe[0]);
         ASSERT_FALSE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << "the child could not save";
 
         Manager reader;
         SetUpManager(reader, folder.Path());
-        ASSERT_TRUE(reader.ExistsAuto().Get()) << "round " << round;
+        ASSERT_TRUE(reader.ExistsAuto().Get()) << "round " << rounds;
         const Task<> load = reader.LoadAuto();
-        ASSERT_FALSE(load.Failed()) << "round " << round << ": " << DescribeError(load.Error());
+        ASSERT_FALSE(load.Failed()) << "round " << rounds << ": " << DescribeError(load.Error());
         ASSERT_EQ(reader.Current->ArcadeStats.size(), static_cast<size_t>(kSongs));
         ASSERT_EQ(reader.Current->QuillosDancesSeen.size(), 1u);
         const std::int32_t seen = reader.Current->QuillosDancesSeen[0];
-        ASSERT_GE(seen, saved) << "round " << round << " went back";
+        ASSERT_GE(seen, saved + done) << "round " << rounds << " lost a finished save";
         ASSERT_LE(seen, kSaves);
         saved = seen;
     }
     EXPECT_EQ(saved, kSaves);
-    EXPECT_GT(kills, 5);
+    EXPECT_GT(rounds, 10);
 }
 
 // Damaged blobs are format errors with the fixed messages, never a crash; a failed read keeps the language.
