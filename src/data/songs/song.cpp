@@ -138,7 +138,7 @@ engine::Routine Song::Load(std::shared_ptr<Song> song) {
                 answer->report = error.Report();
                 answer->done = true;
             });
-        co_await engine::WaitUntil{[answer, song] { return answer->done || song->cancelled_; }};
+        while (!answer->done && !song->cancelled_) co_await engine::NextFrame{};
         if (song->cancelled_) {
             song->DownloadError = kCancelledText;
             co_return;
