@@ -23,6 +23,7 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr size_t kChunkBytes = 64 * 1024;
 constexpr size_t kMaxDeviceIdLength = 128;
+constexpr size_t kMaxRequestBytes = 64 * 1024;  // every call's body is a small JSON object
 
 // "2019-12-17T00:00:00.000Z"
 std::string IsoTime(SystemClock::time_point time) {
@@ -93,6 +94,7 @@ struct BackendServer::State {
 
     explicit State(ServerOptions o) : options(std::move(o)) {
         server.set_keep_alive_timeout(options.idleKeepAliveSeconds);
+        server.set_payload_max_length(kMaxRequestBytes);
         // Address reuse only: a port that another server listens on must be refused, not shared.
         server.set_socket_options([](socket_t socket) {
             int yes = 1;

@@ -216,6 +216,8 @@ MSVersion MsfConverter::GetSheetVersionFromMsf(std::string_view version) {
 }
 
 MusicSheet MsfConverter::GetSheetFromMsf(std::string_view sheet) {
+    // A byte-order mark is how some editors start a UTF-8 file, not part of the title.
+    if (sheet.starts_with("\xEF\xBB\xBF")) sheet.remove_prefix(3);
     MusicSheet ms;
     Match header(HeaderPattern());
     if (!header.Find(sheet, 0)) {

@@ -181,6 +181,8 @@ TEST(MsfReader, AcceptsWindowsAndOldLineEnds) {
     EXPECT_EQ(Describe(MsfConverter::GetSheetFromMsf(windows)), expected);
     EXPECT_EQ(Describe(MsfConverter::GetSheetFromMsf(old)), expected);
     EXPECT_EQ(MsfConverter::GetSheetFromMsf(windows).Title, "Ocean");
+    EXPECT_EQ(Describe(MsfConverter::GetSheetFromMsf("\xEF\xBB\xBF" + unix)),
+              expected);  // a UTF-8 byte-order mark
 }
 
 TEST(MsfReader, AnErrorNamesItsLine) {
