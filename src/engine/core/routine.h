@@ -26,6 +26,8 @@ struct WaitSeconds {
 struct WaitSecondsRealtime {
     float seconds;
 };
+// GCC 12 mishandles a temporary holding a capturing lambda inside `co_await` (a double free), so name the
+// wait first:   WaitUntil ready{[&] { return done; }};  co_await std::move(ready);
 struct WaitUntil {
     std::function<bool()> condition;
 };
