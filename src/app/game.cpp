@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include "data/state/data_manager.h"
+#include "data/state/game_startup.h"
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
@@ -20,6 +22,8 @@ constexpr const char* kFirstScene = "SplashScreen";
 // The opening screen: the game's name on a panel and a button that counts taps.
 void BuildFirstScene(engine::Scene& scene) {
     using namespace engine;
+    // The first user of the global state: building it loads the stored save and preferences.
+    DataManager::Instance();
     auto& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.tag = "MainCamera";
     auto& camera = cameraObject.AddComponent<Camera>();
@@ -77,6 +81,7 @@ void BuildFirstScene(engine::Scene& scene) {
 }  // namespace
 
 void Game::Install(engine::Host& host) {
+    GameStartup::Install(&host.Mixer());
     auto& engine = host.GetEngine();
     engine.RegisterScene(kFirstScene, BuildFirstScene);
     engine.LoadSceneNow(kFirstScene);
