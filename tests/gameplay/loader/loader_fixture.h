@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/host/scripted_host.h"
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/loader/fade_color_effect.h"
