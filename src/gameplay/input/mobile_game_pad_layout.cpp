@@ -27,19 +27,20 @@ engine::RectTransform& Box(engine::Object& object, engine::Vec2 min, engine::Vec
     return *rect;
 }
 
-// Where each pad sits in the area (fractions of its side): in the middle of its sector, clear of the
-// diagonals so that each face covers only its own sector's ground.
+// Where each pad sits in the area (fractions of its side): each face stays inside its own sector (the
+// sectors meet on the diagonals), so a touch anywhere on a face presses that pad. A face of side s centred
+// c from the middle fits when c > s and c + s/2 <= 1/2.
 struct Placement {
     Direction4 direction;
     const char* name;
     engine::Vec2 centre;
 };
-constexpr float kPadSize = 0.36f;
+constexpr float kPadSize = 0.3f;
 constexpr Placement kPlacements[] = {
-    {Direction4::Up, "ButtonUp", {0.5f, 0.79f}},
-    {Direction4::Down, "ButtonDown", {0.5f, 0.21f}},
-    {Direction4::Left, "ButtonLeft", {0.21f, 0.5f}},
-    {Direction4::Right, "ButtonRight", {0.79f, 0.5f}},
+    {Direction4::Up, "ButtonUp", {0.5f, 0.82f}},
+    {Direction4::Down, "ButtonDown", {0.5f, 0.18f}},
+    {Direction4::Left, "ButtonLeft", {0.18f, 0.5f}},
+    {Direction4::Right, "ButtonRight", {0.82f, 0.5f}},
 };
 
 const MobileGamePadLook::Pad& PadLook(const MobileGamePadLook& look, Direction4 direction) {
@@ -76,7 +77,7 @@ MobileGamePadArea& BuildMobileGamePad(engine::Object& parent, const MobileGamePa
 
     engine::Object& areaObject = zone.Child("PadArea");
     Box(areaObject, {0.5f, 0.5f}, {0.5f, 0.5f});
-    areaObject.AddComponent<SquareInParent>().fill = look.areaFill;
+    areaObject.AddComponent<SquareInParent>(look.areaFill);
 
     const std::optional<engine::Sprite> glow = Find(look.glow);
     const std::optional<engine::Sprite> retry = Find(look.retry);

@@ -41,7 +41,9 @@ struct MobileGamePadLook {
 // Keeps its rectangle a centred square, `fill` of its parent's smaller side.
 class SquareInParent : public engine::Component {
 public:
-    float fill = 1;
+    explicit SquareInParent(float fill_ = 1) : fill(fill_) {}
+
+    float fill;
 
     void Fit();
     int ExecutionOrder() const override { return -950; }  // before the pad area reads its rectangle
