@@ -6,6 +6,7 @@
 #include "bake/atlas.h"
 #include "bake/file_io.h"
 #include "bake/image.h"
+#include "bake/music/music_stages.h"
 #include "bake/palette.h"
 #include "bake/stage.h"
 
@@ -154,6 +155,9 @@ std::vector<std::unique_ptr<Stage>> MakeStages() {
     stages.push_back(std::make_unique<CopyStage>("text", "text"));            // text/ -> text/
     stages.push_back(std::make_unique<CopyStage>("resources", "resources"));  // resources/ -> resources/
     stages.push_back(std::make_unique<FontStage>());                          // system fonts -> fonts/
+    // sounds/ -> sounds/; music/ -> bundles/, resources/songs-preview/, resources/songs.json, crc.json.
+    // Last, because the song catalogue waits for the bundles baked before it.
+    for (auto& stage : music::MakeMusicStages()) stages.push_back(std::move(stage));
     return stages;
 }
 
