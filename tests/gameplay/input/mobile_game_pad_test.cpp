@@ -160,6 +160,11 @@ TEST_F(PadTest, ATouchPressesOnlyThePadItBeganOn) {
         {"slid in", [&] { feed.FingerMove(2, At(kRight.x, kRight.y)); }, "", ""},
         {"a second finger on the right pad", [&] { feed.FingerDown(3, At(kRight.x, kRight.y)); }, "R", "R"},
         {"both fingers stay", [] {}, "R", ""},
+        {"the mouse button on the down pad",
+         [&] { feed.MouseButton(engine::MouseButton::Primary, true, At(kDown.x, kDown.y)); }, "DR", "D"},
+        {"the mouse button let go: its last frame",
+         [&] { feed.MouseButton(engine::MouseButton::Primary, false, At(kDown.x, kDown.y)); }, "DR", ""},
+        {"a frame later", [] {}, "R", ""},
     };
     for (const auto& frame : frames) {
         Frame(frame.touch);
