@@ -107,7 +107,7 @@ engine::Routine LevelLoader::LoadBundle(std::shared_ptr<Song> song, std::string 
     co_await song->LoadBundleToMemory();
     if (song->IsCustom() || song->Bundle) co_return;
     const std::string why = song->DownloadError.value_or("its bundle is not in memory");
-    const std::string menu = Instance().MenuSceneName();
+    const std::string menu = MenuSceneName();
     if (target == menu) {
         engine::Log::Error("Song \"{}\" could not be loaded: {}", song->Id, why);
         co_return;
@@ -134,7 +134,7 @@ void LevelLoader::RestartLevel() {
               DataManager::IsMobileVersion ? std::string(LevelSceneName) : GetSceneLevelName(songId));
 }
 
-std::string LevelLoader::MenuSceneName() const {
+std::string LevelLoader::MenuSceneName() {
     const std::optional<std::string> menu = GetSceneMenuName(DataManager::Instance().MenuToUse);
     if (menu && engine::Engine::Current().HasScene(*menu)) return *menu;
     return HubSceneName;

@@ -72,8 +72,8 @@ public:
     void LoadMenu();
     // A level that cannot start: logs why and fades back to the menu scene.
     void ReturnToMenu(std::string_view reason);
-    // The scene LoadMenu goes to.
-    std::string MenuSceneName() const;
+    // The scene LoadMenu goes to: the menu of DataManager::MenuToUse when it exists, else the hub.
+    static std::string MenuSceneName();
 
     static std::optional<std::string> GetSceneMenuName(DataManager::Menu menu);
     static std::string GetSceneLevelName(std::string_view songId);

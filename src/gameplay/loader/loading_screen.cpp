@@ -68,11 +68,11 @@ void LoaderScenes::BuildLoadingScene(engine::Scene& scene) {
 
     Object& panel = canvasObject.Child("Panel");
     auto& panelRect = panel.AddComponent<RectTransform>();
-    panelRect.sizeDelta = {300, 130};
+    panelRect.sizeDelta = {320, 140};
     auto& panelImage = panel.AddComponent<UiImage>();
     panelImage.SetSprite(Sprites::Get("ui/panel"));
     panelImage.type = ImageType::Sliced;
-    panelImage.pixelsPerUnitMultiplier = 0.25f;  // a 20-unit rim
+    panelImage.pixelsPerUnitMultiplier = 1 / kHeartScale;  // the frame's pixels as big as the hearts'
     panelImage.raycastTarget = false;
 
     auto& screen = canvasObject.AddComponent<LoadingScreen>();

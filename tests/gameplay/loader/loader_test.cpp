@@ -9,6 +9,8 @@
 
 #include "engine/input/input.h"
 #include "engine/input/input_action_set.h"
+#include "engine/render/text_mesh.h"
+#include "gameplay/loader/loading_screen_manager.h"
 #include "loader_fixture.h"
 #include "toolkit/script/transition_state.h"
 #include "toolkit/tempo/tempo.h"
@@ -328,4 +330,29 @@ TEST(LoaderWithoutLoadingScreen, TheTargetStillLoads) {
     EXPECT_EQ(shown, (std::vector<std::string>{"Start", "Target"}));
     EXPECT_TRUE(LoaderTest::Logged(engine::LogLevel::Warning, "LoadingScene"));
     engine::Log::SetEcho(true);
+}
+
+// The percentage follows the background load, which waits for ActivateScene once told to.
+TEST_F(LoaderTest, LoadingScreenManagerShowsTheProgressOfItsLoad) {
+    engine::SceneDefinition slow{[](engine::Scene& scene) { loader_test::AddCamera(scene, "Camera", true); },
+                                 {[] {}, [] {}, [] {}, [] {}}};
+    Engine().RegisterScene("Slow", std::move(slow));
+    engine::Object& object = Engine().CreateObject("Loading");
+    auto& manager = object.AddComponent<LoadingScreenManager>();
+    manager.levelName = "Slow";
+    manager.text = object.Child("Percent").AddComponent<engine::TextMesh>();
+
+    host.StepFrame();
+    ASSERT_TRUE(manager.async);
+    manager.async->allowSceneActivation = false;
+    std::vector<std::string> shown;
+    for (int i = 0; i < 6; ++i) {
+        host.StepFrame();
+        if (shown.empty() || shown.back() != manager.text->text) shown.push_back(manager.text->text);
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"22%", "45%", "67%", "90%"}));
+    EXPECT_EQ(SceneName(), "Start");
+    manager.ActivateScene();
+    host.StepFrame();
+    EXPECT_EQ(SceneName(), "Slow");
 }
