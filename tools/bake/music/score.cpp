@@ -269,6 +269,7 @@ private:
             if (sawKind_) Error(head.number, "a score has one 'song' or 'sound' line");
             sawKind_ = true;
             kindLine_ = head.number;
+            score_.idLine = head.number;
             score_.kind = key == "song" ? ScoreKind::Song : ScoreKind::Sound;
             score_.id = head.tokens[1];
         } else if (key == "title" || key == "artist") {
@@ -513,7 +514,7 @@ private:
         Phrase phrase;
         phrase.name = head.tokens[1];
         phrase.line = head.number;
-        if (!NewName(head, itemNames_, phrase.name, "phrase, drums or chords")) return;
+        if (!NewName(head, itemNames_, phrase.name, "phrase or drums")) return;
         size_t first = StepOption(head, 2, phrase.step);
         std::vector<std::pair<size_t, int>> bars;
         for (auto& [token, line] : BodyTokens(head, first, body)) {
@@ -550,7 +551,7 @@ private:
         progression.name = head.tokens[1];
         progression.line = head.number;
         progression.step = -1;  // a bar unless given
-        if (!NewName(head, itemNames_, progression.name, "phrase, drums or chords")) return;
+        if (!NewName(head, progressionNames_, progression.name, "chords")) return;
         size_t first = StepOption(head, 2, progression.step);
         for (auto& [token, line] : BodyTokens(head, first, body)) {
             if (token == "|") continue;
@@ -580,7 +581,7 @@ private:
         DrumPattern pattern;
         pattern.name = head.tokens[1];
         pattern.line = head.number;
-        if (!NewName(head, itemNames_, pattern.name, "phrase, drums or chords")) return;
+        if (!NewName(head, itemNames_, pattern.name, "phrase or drums")) return;
         size_t first = StepOption(head, 2, pattern.step);
         if (first < head.tokens.size())
             Error(head.number, "drum rows go on the indented lines below 'drums'");
@@ -795,7 +796,7 @@ private:
     Score score_;
     bool sawKind_ = false;
     int kindLine_ = 1, tempoLine_ = 0, previewLine_ = 0;
-    std::set<std::string> instrumentNames_, itemNames_, sectionNames_;
+    std::set<std::string> instrumentNames_, itemNames_, progressionNames_, sectionNames_;
     std::vector<std::pair<double, std::vector<std::pair<size_t, int>>>> barChecks_;
     std::vector<std::pair<std::string, int>> plays_;
 };

@@ -144,6 +144,7 @@ struct Score {
     std::string file;  // where it came from, for messages
     ScoreKind kind = ScoreKind::Song;
     std::string id;
+    int idLine = 1;  // the line of "song ID" or "sound NAME"
     std::string title;
     std::string artist;
     std::vector<std::string> albums;

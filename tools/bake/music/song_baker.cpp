@@ -27,14 +27,15 @@ std::optional<Score> Read(std::string_view text, const std::string& file, ScoreK
     if (!score) return std::nullopt;
     const char* word = kind == ScoreKind::Song ? "song" : "sound";
     if (score->kind != kind) {
-        errors.push_back({file, 1,
+        errors.push_back({file, score->idLine,
                           fmt::format("this folder holds {}s: the score must start with '{} {}'", word, word,
                                       Stem(file))});
         return std::nullopt;
     }
     if (score->id != Stem(file)) {
         errors.push_back(
-            {file, 1, fmt::format("the {} is named '{}' but its file '{}'", word, score->id, Stem(file))});
+            {file, score->idLine,
+             fmt::format("the {} is named '{}' but its file '{}'", word, score->id, Stem(file))});
         return std::nullopt;
     }
     return score;
