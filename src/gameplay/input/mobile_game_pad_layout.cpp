@@ -27,20 +27,35 @@ engine::RectTransform& Box(engine::Object& object, engine::Vec2 min, engine::Vec
     return *rect;
 }
 
-// Where each pad sits in the area (fractions of its side): each face stays inside its own sector (the
-// sectors meet on the diagonals), so a touch anywhere on a face presses that pad. A face of side s centred
-// c from the middle fits when c > s and c + s/2 <= 1/2.
+engine::UiImage& Picture(engine::Object& object, const std::optional<engine::Sprite>& sprite) {
+    auto& image = object.AddComponent<engine::UiImage>();
+    image.SetSprite(sprite ? &*sprite : nullptr);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+// The art: a pad face is 40 x 44 pixels in front of a 60 x 60 glow.
+constexpr engine::Vec2 kFaceArt{40, 44};
+constexpr float kGlowArt = 60;
+
+// Each pad's glow box, in fractions of the area's side, centred on the pad. The faces inside stay within
+// their own sectors (which meet on the diagonals), so a touch anywhere on a face presses that pad: a face
+// of half-size h centred c from the middle fits when c - h.y > h.x and c + h.y <= 1/2.
+constexpr float kGlowSize = 0.42f;
+constexpr float kPadOffset = 0.32f;
+constexpr float kFaceWidth = kGlowSize * kFaceArt.x / kGlowArt;  // of the area's side
+
 struct Placement {
     Direction4 direction;
     const char* name;
     engine::Vec2 centre;
 };
-constexpr float kPadSize = 0.3f;
 constexpr Placement kPlacements[] = {
-    {Direction4::Up, "ButtonUp", {0.5f, 0.82f}},
-    {Direction4::Down, "ButtonDown", {0.5f, 0.18f}},
-    {Direction4::Left, "ButtonLeft", {0.18f, 0.5f}},
-    {Direction4::Right, "ButtonRight", {0.82f, 0.5f}},
+    {Direction4::Up, "ButtonUp", {0.5f, 0.5f + kPadOffset}},
+    {Direction4::Down, "ButtonDown", {0.5f, 0.5f - kPadOffset}},
+    {Direction4::Left, "ButtonLeft", {0.5f - kPadOffset, 0.5f}},
+    {Direction4::Right, "ButtonRight", {0.5f + kPadOffset, 0.5f}},
 };
 
 const MobileGamePadLook::Pad& PadLook(const MobileGamePadLook& look, Direction4 direction) {
@@ -71,6 +86,18 @@ void SquareInParent::Fit() {
     rect->sizeDelta = {side, side};
 }
 
+void PadArtScale::Apply() {
+    auto* image = GetComponent<engine::UiImage>();
+    auto* rect = GetComponent<engine::RectTransform>();
+    engine::RectTransform* area = rect ? rect->ParentRect() : nullptr;
+    if (!image || !area) return;
+    const float faceUnits = kFaceWidth * area->Size().x;  // canvas units a face's 40 art pixels take
+    if (faceUnits <= 0) return;
+    // One sprite pixel is referencePixelsPerUnit / (pixelsPerUnit x multiplier) canvas units; the atlases
+    // keep 16 of both, so the multiplier is art pixels per canvas unit.
+    image->pixelsPerUnitMultiplier = kFaceArt.x / faceUnits;
+}
+
 MobileGamePadArea& BuildMobileGamePad(engine::Object& parent, const MobileGamePadLook& look) {
     engine::Object& zone = parent.Child("MobileGamePad");
     Box(zone, {0, 0}, {1, look.zoneHeight});
@@ -79,25 +106,39 @@ MobileGamePadArea& BuildMobileGamePad(engine::Object& parent, const MobileGamePa
     Box(areaObject, {0.5f, 0.5f}, {0.5f, 0.5f});
     areaObject.AddComponent<SquareInParent>(look.areaFill);
 
+    // First, so that it draws below the pads; a little outside the area.
+    engine::Object& frameObject = areaObject.Child("Frame");
+    Box(frameObject, {-0.025f, -0.025f}, {1.025f, 1.025f});
+    engine::UiImage& frame = Picture(frameObject, Find(look.frame));
+    frame.type = engine::ImageType::Sliced;
+    frame.preserveAspect = false;
+    frame.fillCenter = false;
+    frameObject.AddComponent<PadArtScale>();
+
     const std::optional<engine::Sprite> glow = Find(look.glow);
     const std::optional<engine::Sprite> retry = Find(look.retry);
     const std::optional<engine::Sprite> quit = Find(look.quit);
     for (const Placement& placement : kPlacements) {
         const MobileGamePadLook::Pad& padLook = PadLook(look, placement.direction);
         engine::Object& padObject = areaObject.Child(placement.name);
-        const engine::Vec2 half{kPadSize / 2};
-        Box(padObject, placement.centre - half, placement.centre + half);
-        auto& glowImage = padObject.AddComponent<engine::UiImage>();
-        glowImage.SetSprite(glow ? &*glow : nullptr);
-        glowImage.preserveAspect = true;
-        glowImage.raycastTarget = false;
-        glowImage.color = padLook.glow;
+        Box(padObject, placement.centre - engine::Vec2(kGlowSize / 2),
+            placement.centre + engine::Vec2(kGlowSize / 2));
+        Picture(padObject, glow).color = padLook.glow;
 
         engine::Object& faceObject = padObject.Child("ButtonImage");
-        Box(faceObject, {0, 0}, {1, 1});
-        auto& face = faceObject.AddComponent<engine::UiImage>();
-        face.preserveAspect = true;
-        face.raycastTarget = false;
+        const engine::Vec2 margin = (engine::Vec2(1) - kFaceArt / kGlowArt) / 2.f;
+        Box(faceObject, margin, engine::Vec2(1) - margin);
+        Picture(faceObject, Find(padLook.normal));
+
+        if (placement.direction == Direction4::Left || placement.direction == Direction4::Right) {
+            // On the pad's outer upper corner, where the trigger's side of the screen is.
+            const bool left = placement.direction == Direction4::Left;
+            engine::Object& badge = padObject.Child("TriggerBadge");
+            const engine::Vec2 centre{left ? 0.26f : 0.74f, 0.87f};
+            const engine::Vec2 half = engine::Vec2(22, 16) / kGlowArt / 2.f;
+            Box(badge, centre - half, centre + half);
+            Picture(badge, Find(left ? look.leftTrigger : look.rightTrigger));
+        }
 
         // Awakes at once (the objects are active): it takes the glow colour and shows the normal face.
         auto& pad = padObject.AddComponent<MobileGamePadButton>();
@@ -105,7 +146,6 @@ MobileGamePadArea& BuildMobileGamePad(engine::Object& parent, const MobileGamePa
         pad.buttonPushedSprite = Find(padLook.pushed);
         pad.buttonRetrySprite = retry;
         pad.buttonQuitSprite = quit;
-        pad.ClickAnimationEnd();
     }
     return areaObject.AddComponent<MobileGamePadArea>();
 }

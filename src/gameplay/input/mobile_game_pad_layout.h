@@ -5,8 +5,10 @@
 //
 //     MobileGamePad                 the zone: full width, the lower `zoneHeight` of the parent
 //       PadArea                     MobileGamePadArea, a square as large as the zone allows
+//         Frame                     the rim round the area
 //         ButtonUp ... ButtonRight  MobileGamePadButton and its glow image
 //           ButtonImage             the face
+//           TriggerBadge            (left and right pads) the trigger the pad also plays
 
 #include <string>
 
@@ -27,15 +29,19 @@ struct MobileGamePadLook {
         std::string pushed;
         engine::Color glow;  // at full light
     };
-    Pad up{"gameplay/pad_up", "gameplay/pad_up_pushed", engine::Color::Hex(0xffd23f)};
-    Pad down{"gameplay/pad_down", "gameplay/pad_down_pushed", engine::Color::Hex(0x3fd26b)};
-    Pad left{"gameplay/pad_left", "gameplay/pad_left_pushed", engine::Color::Hex(0x3f8cff)};
-    Pad right{"gameplay/pad_right", "gameplay/pad_right_pushed", engine::Color::Hex(0xff4f5e)};
-    std::string glow = "gameplay/pad_glow";
-    std::string retry = "gameplay/pad_retry";  // the left pad once the player is dead
-    std::string quit = "gameplay/pad_quit";    // the right pad once the player is dead
-    float zoneHeight = 0.42f;                  // share of the parent's height
-    float areaFill = 0.94f;                    // the area's side over the zone's smaller side
+    // The glows take the palette's yellow, green, blue and red.
+    Pad up{"hud/pad_up/normal", "hud/pad_up/pushed", engine::Color::Hex(0xffd23c)};
+    Pad down{"hud/pad_down/normal", "hud/pad_down/pushed", engine::Color::Hex(0x2ca84e)};
+    Pad left{"hud/pad_left/normal", "hud/pad_left/pushed", engine::Color::Hex(0x2f6fe8)};
+    Pad right{"hud/pad_right/normal", "hud/pad_right/pushed", engine::Color::Hex(0xe8304a)};
+    std::string glow = "hud/pad_glow";
+    std::string retry = "hud/pad_retry/normal";  // the left pad once the player is dead
+    std::string quit = "hud/pad_quit/normal";    // the right pad once the player is dead
+    std::string frame = "hud/pad_frame";         // 9-sliced
+    std::string leftTrigger = "hud/pad_trigger/left";
+    std::string rightTrigger = "hud/pad_trigger/right";
+    float zoneHeight = 0.42f;  // share of the parent's height
+    float areaFill = 0.9f;     // the area's side over the zone's smaller side (room for the frame)
 };
 
 // Keeps its rectangle a centred square, `fill` of its parent's smaller side.
@@ -51,6 +57,16 @@ public:
 protected:
     void Awake() override { Fit(); }
     void Update() override { Fit(); }
+};
+
+// Draws a sliced image's borders in the pads' art pixels, whatever the size the area takes.
+class PadArtScale : public engine::Component {
+public:
+    void Apply();
+
+protected:
+    void Awake() override { Apply(); }
+    void Update() override { Apply(); }
 };
 
 // Builds the pad under `parent` and returns its area.
