@@ -3,6 +3,8 @@
 #include "data/state/data_manager.h"
 #include "data/state/game_startup.h"
 #include "engine/core/engine.h"
+#include "gameplay/loader/loader.h"
+#include "gameplay/loader/loading_screen.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -84,11 +86,17 @@ void Game::Install(engine::Host& host) {
     GameStartup::Install(&host.Mixer());
     auto& engine = host.GetEngine();
     engine.RegisterScene(kFirstScene, BuildFirstScene);
+    LoaderScenes::Register(engine);
     engine.LoadSceneNow(kFirstScene);
 }
 
+void Game::Shutdown() {
+    GameStartup::Shutdown();
+}
+
 bool Game::TransitionRunning() {
-    return false;
+    auto loaders = engine::Engine::Current().FindObjectsOfType<Loader>(true);
+    return !loaders.empty() && loaders.front()->IsInTransition();
 }
 
 std::optional<float> Game::SongBeat() {

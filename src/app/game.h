@@ -14,6 +14,8 @@ class Game {
 public:
     // Registers every scene and starts the first one. Call once the host is open.
     static void Install(engine::Host& host);
+    // Clears what Install built (services, the embedded backend); call before the host goes.
+    static void Shutdown();
 
     // For scripted runs: whether a scene transition is running, the song's beat when a song plays, and
     // the state line of `state` (without the log counts).

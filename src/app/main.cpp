@@ -9,5 +9,7 @@ int main() {
     engine::WindowHost host(settings);
     if (!host.Open()) return 1;
     quor::Game::Install(host);
-    return host.Run();
+    int status = host.Run();
+    quor::Game::Shutdown();
+    return status;
 }

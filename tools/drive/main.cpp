@@ -71,5 +71,6 @@ int main(int argc, char** argv) {
     quor::Game::Install(host);
     drive::Driver driver(host, std::cout);
     bool ok = driver.Run(commands, std::cerr);
+    quor::Game::Shutdown();
     return ok ? 0 : 1;
 }

@@ -2,11 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/audio/sound_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/input/input.h"
 #include "engine/input/keys.h"
 #include "engine/input/synthetic_input.h"
+#include "engine/net/web_request.h"
 #include "engine/render/graphics_device.h"
 #include "engine/render/render_pipeline.h"
 
@@ -34,7 +38,18 @@ void ScriptedHost::FeedInput() {
     pending_ = std::exchange(nextFrame_, {});
 }
 
+void ScriptedHost::SettleNetwork() {
+    using Clock = std::chrono::steady_clock;
+    if (WebRequests::RunningCount() == 0) return;
+    auto deadline = Clock::now() + std::chrono::duration<double>(networkWaitSeconds);
+    while (WebRequests::RunningCount() > 0 && Clock::now() < deadline) {
+        WebRequests::Poll();
+        if (WebRequests::RunningCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 void ScriptedHost::StepFrame() {
+    SettleNetwork();
     double dt = 1.0 / settings_.fps;
     Step(dt, {});
     virtualTime_ += dt;

@@ -25,6 +25,7 @@ public:
     double VirtualTime() const { return virtualTime_; }
 
     bool drawEveryFrame = false;
+    double networkWaitSeconds = 20;  // real seconds a frame may wait for the network
     // Draws the current frame now (for a screenshot).
     void DrawNow();
 
@@ -39,6 +40,9 @@ public:
 private:
     std::unique_ptr<GraphicsDevice> CreateGraphics() override;
     void FeedInput() override;
+    // Network answers arrive in real time while frames run in virtual time: before each frame, wait (in
+    // real time, bounded) until no request is running, so a request takes one frame and runs repeat.
+    void SettleNetwork();
 
     double virtualTime_ = 0;
     std::vector<std::function<void()>> pending_;
