@@ -3,8 +3,6 @@
 #include "data/state/data_manager.h"
 #include "data/state/game_startup.h"
 #include "engine/core/engine.h"
-#include "gameplay/loader/loader.h"
-#include "gameplay/loader/loading_screen.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
@@ -15,6 +13,9 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
+#include "gameplay/input/input_game_state.h"
+#include "gameplay/loader/loader.h"
+#include "gameplay/loader/loading_screen.h"
 
 namespace quor {
 
@@ -83,6 +84,9 @@ void BuildFirstScene(engine::Scene& scene) {
 }  // namespace
 
 void Game::Install(engine::Host& host) {
+#ifdef QUOR_DEVELOPMENT
+    InputGameState::developmentBuild = true;  // the debug keys exist in development builds only
+#endif
     GameStartup::Install(&host.Mixer());
     auto& engine = host.GetEngine();
     engine.RegisterScene(kFirstScene, BuildFirstScene);

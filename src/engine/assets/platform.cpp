@@ -210,14 +210,20 @@ std::vector<fs::path> Platform::List(const fs::path& folder) {
 }
 
 std::string Platform::SystemLanguage() {
-    std::string language;
+    std::string language, country;
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         if (locales[0].language) language = locales[0].language;
+        if (locales[0].country) country = locales[0].country;
         SDL_free(locales);
     }
     for (char& c : language) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     // "C" and "POSIX" are what an unconfigured system reports: no language at all.
     if (language.empty() || language == "c" || language == "posix") return "en";
+    // Chinese is written in two scripts; the region tells which ("zh-TW", "zh-HK": traditional).
+    if (language == "zh" && !country.empty()) {
+        for (char& c : country) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        return language + "-" + country;
+    }
     return language;
 }
 

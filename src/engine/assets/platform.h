@@ -54,7 +54,7 @@ public:
     static std::vector<std::filesystem::path> List(const std::filesystem::path& folder);
 
     // The first preferred language of the system as a lower-case ISO 639 code ("fr", "pt"), "en" when the
-    // system names none.
+    // system names none; Chinese carries its region ("zh-TW"), which tells the script.
     static std::string SystemLanguage();
     // A random 128-bit identifier (32 hex digits) made once and kept as "device-id" in the data folder.
     static std::string DeviceId();
