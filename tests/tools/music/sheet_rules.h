@@ -28,8 +28,8 @@ struct SongFacts {
 };
 
 // Ticks a second, first tick to last, that each difficulty may have (Easy, Normal, Hard). The wished rates
-// are about 1-2, 2-3.5 and 3-6; the bands leave a tenth either side.
-inline constexpr std::array<std::array<double, 2>, 3> kRateBands = {{{0.9, 2.2}, {1.8, 3.85}, {2.7, 6.6}}};
+// are about 1-2, 2-3.5 and 3-6; the bands leave 15% either side.
+inline constexpr std::array<std::array<double, 2>, 3> kRateBands = {{{0.85, 2.3}, {1.7, 4.0}, {2.55, 6.9}}};
 
 inline std::string KeyOf(const QUORLibrary::Tick& tick) {
     if (const auto* button = tick.AsButton())

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <set>
 
@@ -69,15 +70,17 @@ std::vector<Candidate> Letters(const Timeline& timeline, int meter) {
     return candidates;
 }
 
+// Keeps the notes of at least `minWeight` that lie `minGap` beats after the last kept one; a note of at
+// least `strongWeight` needs only a quarter of a beat.
 std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, double minGap, int minWeight,
-                              double lastBeat, double secondsPerBeat) {
+                              int strongWeight, double lastBeat, double secondsPerBeat) {
     std::vector<SheetTick> ticks;
     double previous = -1e9, heldUntil = -1e9;
     for (const Candidate& c : candidates) {
         const SheetNote& note = *c.note;
         if (note.beat < kFirstBeat - kEpsilon || note.beat > lastBeat + kEpsilon) continue;
-        if (c.weight < minWeight || note.beat - previous < minGap - kEpsilon ||
-            note.beat < heldUntil + kEpsilon)
+        const double gap = c.weight >= strongWeight ? std::min(minGap, 0.25) : minGap;
+        if (c.weight < minWeight || note.beat - previous < gap - kEpsilon || note.beat < heldUntil + kEpsilon)
             continue;
         SheetTick tick{note.beat, 0, note.triggers, c.letter};
         if (note.length >= kHoldBeats - kEpsilon && note.length * secondsPerBeat >= kHoldSeconds) {
@@ -123,20 +126,27 @@ SongSheet MakeSheet(const Score& score, const Timeline& timeline, double clipSec
     const std::vector<Candidate> candidates = Letters(timeline, score.meter);
     const std::array<float, 3> wished = score.density ? *score.density : DefaultDensity(score.challenge);
     static constexpr double lookAhead[] = {2.1, 1.8, 1.5};  // seconds a tick is on screen, Easy to Hard
-    static constexpr double gaps[] = {0.25, 0.5, 0.75, 1, 1.5, 2, 3, 4};
-    for (int d = 0; d < 3; ++d) {
+    static constexpr double gaps[] = {0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1, 1.25, 1.5, 2, 2.5, 3, 4};
+    // Hard first; each easier version then has fewer ticks than the one above it.
+    size_t ceiling = SIZE_MAX;
+    for (int d = 2; d >= 0; --d) {
         SheetVersion& version = sheet.versions[d];
         version.margin = std::clamp(std::round(lookAhead[d] / secondsPerBeat * 2) / 2, 2.0, 9.5);
         double best = 1e9;
         for (double gap : gaps)
-            for (int weight = 0; weight <= 4; ++weight) {
-                std::vector<SheetTick> ticks = Select(candidates, gap, weight, lastBeat, secondsPerBeat);
-                const double miss = std::abs(Rate(ticks, secondsPerBeat) - wished[d]);
-                if (miss < best - 1e-9) {
-                    best = miss;
-                    version.ticks = std::move(ticks);
+            for (int weight = 0; weight <= 4; ++weight)
+                for (int strong = 7; strong >= 2; --strong) {
+                    if (strong <= weight && strong != 7) continue;  // every kept note would be strong
+                    std::vector<SheetTick> ticks =
+                        Select(candidates, gap, weight, strong, lastBeat, secondsPerBeat);
+                    if (ticks.size() >= ceiling && ceiling > 1) continue;
+                    const double miss = std::abs(Rate(ticks, secondsPerBeat) - wished[d]);
+                    if (miss < best - 1e-9) {
+                        best = miss;
+                        version.ticks = std::move(ticks);
+                    }
                 }
-            }
+        ceiling = version.ticks.size();
     }
     return sheet;
 }
