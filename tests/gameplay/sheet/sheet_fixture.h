@@ -34,6 +34,7 @@
 #include "gameplay/sheet/musicsheet_manager.h"
 #include "gameplay/sheet/player_status_manager.h"
 #include "gameplay/sheet/tick_behaviour.h"
+#include "toolkit/base/pool_manager.h"
 #include "toolkit/tempo/tempo.h"
 
 namespace sheet_testing {
@@ -121,9 +122,10 @@ protected:
         canvas = &engine->CreateObject("Playfield").AddComponent<MusicsheetCanvas>();
 
         sheetObject = &engine->CreateObject("Sheet");
+        // The manager takes its targets among its active descendants, then hides them until ticks come.
         for (const char* name : {"Button Target", "Trigger Target Left", "Trigger Target Right", "DDR Up",
                                  "DDR Down", "DDR Left", "DDR Right"})
-            sheetObject->Child(name).SetActive(false);
+            sheetObject->Child(name);
         sheet = &sheetObject->AddComponent<MusicsheetManager>();
         sheet->sheet = std::move(sheetData);
         if (const MSVersion* version = sheet->CurrentSheetVersion()) canvas->BeatMargin = version->Speed;
@@ -189,6 +191,9 @@ protected:
         Frame();
         KeyUp(key);
     }
+
+    engine::Object& Target(const char* name) const { return *sheetObject->FindDescendant(name); }
+    int Busy(const char* pool) const { return KestradToolbox::PoolManager::Instance().CountActive(pool); }
 
     int CountOf(TickValidation judgement) const {
         int n = 0;
