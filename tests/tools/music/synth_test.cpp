@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "bake/music/score.h"
+#include "bake/music/song_baker.h"
 #include "bake/music/synth.h"
 #include "bake/music/timeline.h"
 #include "onsets.h"
@@ -95,4 +96,26 @@ TEST(Synth, NormaliseLevelsLoudnessAndNeverReachesFullScale) {
     EXPECT_NEAR(GatedLoudness(loud.samples, 2, kSampleRate), GatedLoudness(quiet.samples, 2, kSampleRate),
                 0.5);
     for (float s : loud.samples) ASSERT_LT(std::abs(s), 0.96f);
+}
+
+TEST(Synth, ALoopCarriesItsTailsRoundToItsStart) {
+    // One bar of 4 beats; the note starts on beat 2 and rings on for 4 beats, past the loop's end.
+    bake::Diagnostics errors;
+    auto score = ParseScore(
+        "sound ring\ntempo 120\nloop\ninstrument v triangle env 0.01 0.1 0.8 0.5\nphrase p step 1\n  . . a4 "
+        "- - -\n"
+        "section s bars 1\n  v p\nplay s\n",
+        "sounds/ring.score", errors);
+    ASSERT_TRUE(score) << (errors.empty() ? "" : errors[0].Text());
+    auto audio = RenderScore(*score, errors);
+    ASSERT_TRUE(audio);
+    ASSERT_EQ(audio->Frames(), 2 * kSampleRate);  // exactly the bar
+    const auto& s = audio->samples;
+    double start = 0, step = 0;
+    for (size_t i = 0; i < static_cast<size_t>(kSampleRate / 2); ++i)
+        start = std::max(start, static_cast<double>(std::abs(s[2 * i])));
+    for (size_t i = 1; i < s.size() / 2; ++i)
+        step = std::max(step, static_cast<double>(std::abs(s[2 * i] - s[2 * i - 2])));
+    EXPECT_GT(start, 0.1);                              // the note's second half sounds before its own start
+    EXPECT_LE(std::abs(s[0] - s[s.size() - 2]), step);  // and the join is one more ordinary step
 }
