@@ -1,5 +1,6 @@
 #include "gameplay/sheet/tick_button_behaviour.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -95,6 +96,15 @@ void TickButtonBehaviour::InitValues() {
             break;
     }
     if (auto* key = spriteKeyRenderer.Get(); key && *symbol) key->sprite = **symbol;
+    const auto index = static_cast<size_t>(tick->ButtonType) % heads.size();
+    const auto dress = [](engine::SpriteRenderer* part, const std::optional<engine::Sprite>& sprite) {
+        if (part && sprite) part->sprite = *sprite;
+    };
+    dress(buttonLeft.Get(), heads[index]);
+    dress(buttonLine.Get(), tails[index]);
+    dress(buttonRight.Get(), ends[index]);
+    for (engine::SpriteRenderer* part : {buttonLine.Get(), buttonRight.Get()})
+        if (part) part->SetEnabled(tick->Duration > 0);
     const MusicsheetCanvas* canvas = MusicsheetCanvas::Instance();
     const float angle = canvas && canvas->DDRMode ? 270.f : look.frameAngle;
     if (auto* frame = buttonContainer.Get()) frame->GetTransform().SetLocalEulerAngles({0, 0, angle});
@@ -167,7 +177,12 @@ void TickButtonBehaviour::SetOpacity(float opacity) {
 void TickButtonBehaviour::SetSize(float size) {
     const MusicsheetCanvas* canvas = MusicsheetCanvas::Instance();
     const float length = size / (canvas ? canvas->TicksSizeRatio : 1.f);
-    if (auto* line = buttonLine.Get()) line->GetTransform().SetLocalScale({length * 100.f, 1, 1});
+    if (auto* line = buttonLine.Get()) {
+        if (line->drawMode == engine::SpriteDrawMode::Tiled)
+            line->size.x = std::max(length, 0.f);  // tiles keep their size; the run covers the length
+        else
+            line->GetTransform().SetLocalScale({length * 100.f, 1, 1});
+    }
     if (auto* cap = buttonRight.Get()) cap->GetTransform().SetLocalPosition({length, 0, 0});
 }
 

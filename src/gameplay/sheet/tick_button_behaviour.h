@@ -5,8 +5,13 @@
 //
 // Its template has the children "Sprite Key" (the key symbol, turned by the key-rotation effect) and
 // "ButtonContainer" (the frame turned per button) holding "ButtonLeft" (the head), "ButtonLine" (the tail)
-// and "ButtonRight" (the end cap). The tail's sprite is 1/100 unit long at scale 1.
+// and "ButtonRight" (the end cap). A tail drawn tiled gets its length as its size; any other tail sprite is
+// 1/100 unit long at scale 1 and is stretched. The tail and the cap are drawn only for held ticks.
+//
+// The head, tail and cap take the sprites given per button, when the template gives them; a template
+// with one grey set tints it through the gradient colours of its material instead.
 
+#include <array>
 #include <optional>
 
 #include "engine/core/math.h"
@@ -32,8 +37,10 @@ public:
 
     static void DeclareMembers(KestradToolbox::Members<TickButtonBehaviour>& m);
 
-    // --- template settings: the key symbols
+    // --- template settings: the key symbols, and per button (TickButton::Button order) the head, the tail
+    // and the cap
     std::optional<engine::Sprite> pcUp, pcDown, pcLeft, pcRight;
+    std::array<std::optional<engine::Sprite>, 4> heads, tails, ends;
 
     engine::Ref<engine::SpriteRenderer> spriteKeyRenderer;  // "Sprite Key"
     engine::Ref<engine::SpriteRenderer> buttonLeft;         // "ButtonLeft"

@@ -110,7 +110,9 @@ protected:
     void SetFrameRate(int fps) { frame = 1.f / static_cast<float>(fps); }
 
     // The level's objects, in the order the level scene makes them; its first frame starts them.
-    void BuildLevel(MusicSheet sheetData, float offset = 0) {
+    // `dress` adds what the scene puts under the sheet runtime's object before it starts.
+    void BuildLevel(MusicSheet sheetData, float offset = 0,
+                    const std::function<void(engine::Object&)>& dress = {}) {
         auto& song = engine->CreateObject("Song");
         source = &song.AddComponent<engine::AudioSource>();
         source->SetClip(
@@ -123,9 +125,12 @@ protected:
 
         sheetObject = &engine->CreateObject("Sheet");
         // The manager takes its targets among its active descendants, then hides them until ticks come.
-        for (const char* name : {"Button Target", "Trigger Target Left", "Trigger Target Right", "DDR Up",
-                                 "DDR Down", "DDR Left", "DDR Right"})
-            sheetObject->Child(name);
+        if (dress)
+            dress(*sheetObject);
+        else
+            for (const char* name : {"Button Target", "Trigger Target Left", "Trigger Target Right", "DDR Up",
+                                     "DDR Down", "DDR Left", "DDR Right"})
+                sheetObject->Child(name);
         sheet = &sheetObject->AddComponent<MusicsheetManager>();
         sheet->sheet = std::move(sheetData);
         if (const MSVersion* version = sheet->CurrentSheetVersion()) canvas->BeatMargin = version->Speed;
