@@ -292,11 +292,17 @@ void MusicsheetManager::UpdateButtonTargets(float currentBeat) {
 }
 
 void MusicsheetManager::SpawnTicks() {
+    // The ticks inside the look-ahead window, in the sheet's order; nothing below moves the beat or the
+    // margin, so one pass finds them all.
+    const MusicsheetCanvas& canvas = *MusicsheetCanvas::Instance();
+    const float horizon = SongBeat() + canvas.BeatMargin;
+    std::vector<std::shared_ptr<Tick>> due;
+    for (const std::shared_ptr<Tick>& tick : ticksLeft_)
+        if (tick->Beat < horizon) due.push_back(tick);
+    if (due.empty()) return;
+
     KestradToolbox::PoolManager& pools = KestradToolbox::PoolManager::Instance();
-    const std::vector<std::shared_ptr<Tick>> snapshot = ticksLeft_;
-    for (const std::shared_ptr<Tick>& tick : snapshot) {
-        const MusicsheetCanvas* canvas = MusicsheetCanvas::Instance();
-        if (!canvas || !(tick->Beat < SongBeat() + canvas->BeatMargin)) continue;
+    for (const std::shared_ptr<Tick>& tick : due) {
         KestradToolbox::PooledObject& entry =
             pools.GetObjectFromPool(tick->AsButton() ? kButtonPool : kTriggerPool);
         engine::Object& object = *entry.gameObject;
