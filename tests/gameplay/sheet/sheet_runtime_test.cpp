@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gameplay/sheet/level_state.h"
+#include "gameplay/sheet/multiplayer_faces.h"
 #include "sheet_fixture.h"
 
 namespace sheet_testing {
@@ -259,6 +260,49 @@ TEST_F(SheetTest, RemovingAndCountingPendingTicks) {
     EXPECT_EQ(sheet->TicksLeft().size(), 4u) << "nothing outside Story mode unless forced";
     sheet->RemoveTicks(0, 16, true);
     EXPECT_EQ(Beats(sheet->TicksLeft()), (std::vector<float>{16, 20}));
+}
+
+// The players' faces, as the multiplayer screen shows each judgement.
+struct TestFaces : engine::Component, MultiplayerFaces {
+    std::vector<std::pair<int, TickValidation>> shown;
+    void ValidationEffect(int player, TickValidation validation) override {
+        shown.emplace_back(player, validation);
+    }
+};
+
+TEST_F(SheetTest, InLocalMultiplayerATickIsJudgedOnceEveryPlayerHasJudgedIt) {
+    MultiplayerData& roster = Data().Multiplayer;
+    roster.Activated = true;
+    roster.players[0].emplace();
+    roster.players[2].emplace();
+    auto& faces = engine->CreateObject("Faces").AddComponent<TestFaces>();
+    BuildLevel(SheetOf(120, {ButtonTick(8, Button::Y), ButtonTick(12, Button::A)}));
+    Hold();
+    AdvanceTo(7.95f);
+    TickBehaviour& first = *sheet->TicksInScreen()[0];
+    first.ValidateAt(7.95f, 2);
+    EXPECT_TRUE(judged.empty()) << "player 0 has not judged it yet";
+    EXPECT_TRUE(sheet->PlayerTickIsValidated(*first.LinkedTick, 2));
+    first.ValidateAt(7.95f, 2);  // a player judges a tick once
+    first.ValidateAt(8.2f, 0);
+    ASSERT_EQ(judged.size(), 1u);
+    EXPECT_EQ(judged[0].judgement, TickValidation::Cool) << "the last player's judgement is the tick's";
+    EXPECT_EQ(roster.players[2]->PerfectCount, 1);
+    EXPECT_EQ(roster.players[0]->CoolCount, 1);
+
+    AdvanceTo(11.95f);
+    sheet->TicksInScreen().back()->ValidateAt(11.95f, 0);
+    AdvanceTo(13);
+    ASSERT_EQ(judged.size(), 2u);
+    EXPECT_EQ(judged[1].judgement, TickValidation::Miss);
+    EXPECT_EQ(roster.players[0]->PerfectCount, 1) << "player 0 judged the second tick in time";
+    EXPECT_EQ(roster.players[2]->MissCount, 1) << "player 2 never did";
+    const std::vector<std::pair<int, TickValidation>> expected = {{2, TickValidation::Perfect},
+                                                                  {0, TickValidation::Cool},
+                                                                  {0, TickValidation::Perfect},
+                                                                  {2, TickValidation::Miss}};
+    EXPECT_EQ(faces.shown, expected);
+    roster = MultiplayerData();
 }
 
 }  // namespace
