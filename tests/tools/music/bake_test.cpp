@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -136,17 +137,27 @@ TEST(MusicStages, BakeEachSongAloneAndKeepTheCatalogueInStep) {
     EXPECT_EQ(Read(out.Path() / "bundles/song-shipped"), std::string(shipped.begin(), shipped.end()));
 }
 
-TEST(MusicStages, ABrokenScoreStopsWithItsFileAndLine) {
+TEST(MusicStages, ABrokenScoreStopsWithItsFileAndLineAndLeavesTheLastGoodBake) {
     Folder source, out;
     source.Write("music/one/good.score", ShortSong("good", 1));
-    source.Write("music/one/bad.score", Replaced(ShortSong("bad", 2), "  bass walk", "  bass wlak"));
+    source.Write("music/one/other.score", ShortSong("other", 2));
+    ASSERT_TRUE(BakeMusic(source.Path(), out.Path()).Ok());
+    const std::string list = Read(out.Path() / "resources/songs.json");
+    const std::string bundle = Read(out.Path() / "bundles/song-other");
+
+    source.Write("music/one/other.score", Replaced(ShortSong("other", 2), "  bass walk", "  bass wlak"));
     const bake::BakeReport report = BakeMusic(source.Path(), out.Path());
     EXPECT_FALSE(report.Ok());
-    ASSERT_FALSE(report.errors.empty());
-    EXPECT_EQ(report.errors[0].file, "music/one/bad.score");
-    EXPECT_EQ(report.errors[0].line, 26);  // the tiny song's line 25, below the added challenge line
-    EXPECT_NE(report.errors[0].message.find("no phrase 'wlak'"), std::string::npos);
-    EXPECT_FALSE(fs::exists(out.Path() / "resources/songs.json"));
+    const auto named =
+        std::find_if(report.errors.begin(), report.errors.end(), [](const bake::Diagnostic& e) {
+            return e.file == "music/one/other.score" &&
+                   e.message.find("no phrase 'wlak'") != std::string::npos;
+        });
+    ASSERT_NE(named, report.errors.end());
+    EXPECT_EQ(named->line, 26);  // the tiny song's line 25, below the added challenge line
+    EXPECT_EQ(Read(out.Path() / "resources/songs.json"), list);
+    EXPECT_EQ(Read(out.Path() / "bundles/song-other"), bundle);
+    EXPECT_FALSE(BakeMusic(source.Path(), out.Path()).Ok());  // and again until it is mended
 }
 
 TEST(MusicStages, SoundsBakeAndTheMixerMayOnlyNameBakedSounds) {

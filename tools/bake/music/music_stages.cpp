@@ -125,23 +125,30 @@ public:
         auto board = std::make_shared<BundleBoard>();
         std::vector<Job> jobs;
         std::vector<PlannedSong> songs;
-        bool failed = false;
+        std::vector<std::string> broken;  // scores that cannot be baked
         std::map<int, std::string> challenges;
         for (const fs::path& file : FilesWithExtension(paths.source / "music", ".score")) {
             PlannedSong song;
             song.label = Label(file, paths.source);
             song.score = file;
-            std::optional<std::string> text = ReadText(file);
-            if (!text) {
-                errors.push_back({song.label, 0, "cannot read"});
-                failed = true;
-                continue;
-            }
             // Reading the score here gives the bundle's place (shipped or served) and stops a broken score
-            // before anything is rendered.
-            std::optional<SongPlan> plan = PlanSong(*text, song.label, errors);
+            // before anything is rendered. A broken one still has its job, which reports the problems and
+            // fails, so that what the last good bake left stays in place.
+            Diagnostics problems;
+            std::optional<std::string> text = ReadText(file);
+            if (!text) problems.push_back({song.label, 0, "cannot read"});
+            std::optional<SongPlan> plan = text ? PlanSong(*text, song.label, problems) : std::nullopt;
             if (!plan) {
-                failed = true;
+                broken.push_back(song.label);
+                Job job;
+                job.key = "music/" + file.stem().string();
+                job.inputs = {file};
+                job.run = [label = song.label, problems](JobContext& context) {
+                    context.Step(label);
+                    for (const Diagnostic& problem : problems) context.Error(problem);
+                    return false;
+                };
+                jobs.push_back(std::move(job));
                 continue;
             }
             if (plan->score.challenge) {
@@ -150,7 +157,7 @@ public:
                     errors.push_back(
                         {song.label, 0,
                          fmt::format("challenge {} is already {}'s", *plan->score.challenge, other->second)});
-                    failed = true;
+                    broken.push_back(song.label);
                 }
             }
             song.id = plan->score.id;
@@ -179,21 +186,31 @@ public:
             songs.push_back(std::move(song));
         }
         // The catalogue comes last: it waits for the bundles the jobs before it are baking.
-        if (!failed && !songs.empty()) jobs.push_back(CatalogueJob(paths, std::move(songs), board));
+        if (!songs.empty() || !broken.empty())
+            jobs.push_back(CatalogueJob(paths, std::move(songs), std::move(broken), board));
         return jobs;
     }
 
 private:
     static Job CatalogueJob(const BakePaths& paths, std::vector<PlannedSong> songs,
-                            std::shared_ptr<BundleBoard> board) {
+                            std::vector<std::string> broken, std::shared_ptr<BundleBoard> board) {
         Job job;
         job.key = "music/catalogue";
-        for (const PlannedSong& song : songs) job.inputs.push_back(song.score);
+        for (const fs::path& file : FilesWithExtension(paths.source / "music", ".score"))
+            job.inputs.push_back(file);
         const fs::path listPath = paths.out / "resources" / "songs.json";
         const fs::path crcPath = paths.out / "resources" / "crc.json";
         job.outputs = {listPath, crcPath};
-        job.run = [songs = std::move(songs), board, listPath, crcPath](JobContext& context) {
+        job.run = [songs = std::move(songs), broken = std::move(broken), board, listPath,
+                   crcPath](JobContext& context) {
             context.Step("resources/songs.json, resources/crc.json");
+            if (!broken.empty()) {
+                // The list keeps what the last good bake wrote until every score bakes.
+                context.Error({broken.front(), 0,
+                               fmt::format("the song list is not written while {} score{} cannot be baked",
+                                           broken.size(), broken.size() == 1 ? "" : "s")});
+                return false;
+            }
             struct Entry {
                 int order;
                 std::string id;
