@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <mutex>
 #include <new>
 #include <unordered_map>
 
@@ -196,6 +197,10 @@ MemberError TypeMembers::MissingMemberError(std::string_view memberName) const {
         MemberFailure::MissingMember,
         fmt::format("Aucun champ ou propriété ne porte l'identifiant {} dans l'objet de type {}.", memberName,
                     name));
+}
+
+void DirectAccess::WritePart(void*, size_t, const void*, size_t) const {
+    throw std::logic_error("WritePart is only for writable property copies");
 }
 
 // ---------------------------------------------------------------------------------------------- values
@@ -394,7 +399,31 @@ MemberPath MemberPath::Resolve(const TypeMembers& root, std::string_view path) {
     p.root_ = &root;
     p.segments_ = Split(path);
     p.ResolveSegments(p.segments_.size());
+    p.PlanDirect();
     return p;
+}
+
+std::shared_ptr<const MemberPath> MemberPath::Shared(const TypeMembers& root, std::string_view path) {
+    struct Key {
+        const TypeMembers* root;
+        std::string path;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const {
+            return std::hash<std::string>{}(key.path) ^ (std::hash<const void*>{}(key.root) * 31);
+        }
+    };
+    static std::mutex mutex;
+    static std::unordered_map<Key, std::shared_ptr<const MemberPath>, KeyHash> paths;
+    Key key{&root, std::string(path)};
+    {
+        const std::lock_guard lock(mutex);
+        if (auto it = paths.find(key); it != paths.end()) return it->second;
+    }
+    auto resolved = std::make_shared<const MemberPath>(Resolve(root, path));  // may throw: nothing kept
+    const std::lock_guard lock(mutex);
+    return paths.try_emplace(std::move(key), std::move(resolved)).first->second;
 }
 
 MemberPath MemberPath::ResolveMethod(const TypeMembers& root, std::string_view path) {
@@ -431,6 +460,136 @@ void MemberPath::ResolveSegments(size_t count) {
         !(type->isObject && type->isPolymorphic))
         throw MemberError(MemberFailure::MissingMethod,
                           fmt::format("No method {} on the type {}", methodName_, type->name));
+}
+
+void MemberPath::PlanDirect() {
+    direct_.clear();
+    directSet_ = false;
+    directType_ = nullptr;
+    partLeaf_ = false;
+    copiesBefore_ = false;
+    const size_t n = steps_.size();
+    if (isMethod_ || n == 0 || n > kDirectDepth) return;
+    std::vector<DirectStep> plan(n);
+    size_t offset = 0;
+    bool writable = true;
+    for (size_t i = 0; i < n; ++i) {
+        const Step& step = steps_[i];
+        DirectStep& out = plan[i];
+        if (!step.member || !step.member->get || step.upcasts.size() > kDirectUpcasts) return;
+        std::copy(step.upcasts.begin(), step.upcasts.end(), out.upcasts.begin());
+        out.upcastCount = static_cast<unsigned char>(step.upcasts.size());
+        out.access = step.member->direct.get();
+        const bool leaf = i + 1 == n;
+        if (!out.access) {
+            if (leaf) continue;  // the last member is read and written as a Value
+            return;
+        }
+        if (out.access->kind == DirectAccess::Kind::Copy) {
+            constexpr size_t align = DirectAccess::kCopyAlign;
+            offset = (offset + align - 1) / align * align;
+            if (offset + out.access->size > kScratchBytes) return;
+            out.copy = true;
+            out.copyOffset = static_cast<unsigned short>(offset);
+            offset += out.access->size;
+        }
+        // A copy that cannot go back into its holder makes a write fail: the walk on Values reports it.
+        if (!leaf && out.access->kind != DirectAccess::Kind::Object && !out.access->writable)
+            writable = false;
+    }
+    direct_ = std::move(plan);
+    directSet_ = writable;
+    const DirectStep& leaf = direct_.back();
+    if (directSet_ && leaf.access && leaf.access->kind != DirectAccess::Kind::Object && leaf.access->writable)
+        directType_ = &leaf.access->type;
+    if (directType_ && n >= 2) {
+        const DirectStep& whole = direct_[n - 2];
+        partLeaf_ = whole.copy && whole.access->writable && leaf.upcastCount == 0 &&
+                    leaf.access->offset >= 0 && leaf.access->kind == DirectAccess::Kind::Storage &&
+                    static_cast<size_t>(leaf.access->offset) + leaf.access->size <= whole.access->size;
+    }
+    copiesBefore_ = std::any_of(direct_.begin(), direct_.end() - (partLeaf_ ? 2 : 1),
+                                [](const DirectStep& step) { return step.copy; });
+}
+
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowAbsentOnPath(std::string_view segment,
+                                                              std::string_view path) {
+    ThrowNull(fmt::format("\"{}\"", segment), path);
+}
+
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowNotWritable(std::string_view segment,
+                                                             std::string_view path) {
+    throw MemberError(MemberFailure::NotWritable,
+                      fmt::format("The member {} cannot be written (path \"{}\")", segment, path));
+}
+
+// The address of the value a Value carries when it is exactly of that plain type, else nullptr.
+const void* PlainPayload(const Value& value, const std::type_info& type) {
+    switch (value.Kind()) {
+        case ValueKind::Absent:
+        case ValueKind::Object:
+        case ValueKind::Record:
+            return nullptr;
+        default:
+            break;
+    }
+    if (value.Type() != std::type_index(type)) return nullptr;
+    return std::visit([](const auto& v) -> const void* { return &v; }, value.storage);
+}
+
+// memcpy, inline for the usual single float.
+inline void CopyBytes(std::byte* to, const void* from, size_t size) {
+    if (size == sizeof(float))
+        std::memcpy(to, from, sizeof(float));
+    else
+        std::memcpy(to, from, size);
+}
+
+}  // namespace
+
+inline void* MemberPath::DirectWalk(const ObjectRef& source, size_t count, std::byte* scratch,
+                                    void** holders) const {
+    if (!source.pointer || source.IsDestroyed()) RootHolder(source, text_);  // throws
+    void* holder = source.pointer;
+    const DirectStep* step = direct_.data();
+    for (const DirectStep* end = step + count; step != end; ++step, ++holders) {
+        void* self = step->Self(holder);
+        *holders = self;
+        holder = step->access->Reach(self, scratch + step->copyOffset);
+        if (!holder) ThrowAbsentOnPath(segments_[static_cast<size_t>(step - direct_.data())], text_);
+    }
+    return holder;
+}
+
+inline void MemberPath::DirectWriteBack(size_t count, const std::byte* scratch, void* const* holders) const {
+    // Fields were changed where they lie and references in place: only property copies go back.
+    for (const DirectStep* step = direct_.data() + count; step-- != direct_.data();)
+        if (step->copy) step->access->Write(holders[step - direct_.data()], scratch + step->copyOffset);
+}
+
+void MemberPath::WriteDirect(const ObjectRef& source, const void* value) const {
+    alignas(DirectAccess::kCopyAlign) std::byte scratch[kScratchBytes];
+    void* holders[kDirectDepth];
+    const size_t n = direct_.size();
+    const DirectStep& leaf = direct_[n - 1];
+    if (partLeaf_) {
+        // A field is not read before it is written: the property's getter and setter are all there is.
+        const DirectStep& whole = direct_[n - 2];
+        void* self = whole.Self(DirectWalk(source, n - 2, scratch, holders));
+        whole.access->WritePart(self, static_cast<size_t>(leaf.access->offset), value, leaf.access->size);
+        if (copiesBefore_) DirectWriteBack(n - 2, scratch, holders);
+        return;
+    }
+    void* self = leaf.Self(DirectWalk(source, n - 1, scratch, holders));
+    // The member is read before it is written, as Set does.
+    if (leaf.copy) leaf.access->Reach(self, scratch + leaf.copyOffset);
+    if (leaf.access->offset >= 0)  // a trivially copyable field at a known place: its bytes are its value
+        CopyBytes(static_cast<std::byte*>(self) + leaf.access->offset, value, leaf.access->size);
+    else
+        leaf.access->Write(self, value);
+    if (copiesBefore_) DirectWriteBack(n - 1, scratch, holders);
 }
 
 namespace {
@@ -541,6 +700,12 @@ void MemberPath::Walk(const ObjectRef& source, size_t count, std::vector<Value>&
 
 Value MemberPath::Get(const ObjectRef& source) const {
     const size_t n = steps_.size();
+    if (!direct_.empty() && source.members == root_) {
+        alignas(DirectAccess::kCopyAlign) std::byte scratch[kScratchBytes];
+        void* holders[kDirectDepth];
+        const DirectStep& leaf = direct_.back();
+        return Armed(steps_.back().member->get(leaf.Self(DirectWalk(source, n - 1, scratch, holders))));
+    }
     detail::ValueStack stack(n);
     std::array<Access, kInlineDepth> inlineAccesses;
     std::vector<Access> heapAccesses(n > kInlineDepth ? n : 0);
@@ -563,6 +728,27 @@ std::vector<Value> MemberPath::GetAll(const ObjectRef& source) const {
 
 void MemberPath::Set(const ObjectRef& source, const Value& value) const {
     const size_t n = steps_.size();
+    if (directSet_ && source.members == root_) {
+        // A value of exactly the member's type goes in as it is; any other one is converted (or refused).
+        if (directType_)
+            if (const void* payload = PlainPayload(value, *directType_)) return WriteDirect(source, payload);
+        alignas(DirectAccess::kCopyAlign) std::byte scratch[kScratchBytes];
+        void* holders[kDirectDepth];
+        const DirectStep& leaf = direct_.back();
+        void* self = leaf.Self(DirectWalk(source, n - 1, scratch, holders));
+        const MemberInfo& member = *steps_.back().member;
+        // The member is read before it is written: a property's getter runs (reading a field shows nothing).
+        if (member.kind == MemberInfo::Kind::Property) {
+            if (leaf.copy)
+                leaf.access->Reach(self, scratch + leaf.copyOffset);
+            else
+                (void)member.get(self);
+        }
+        if (!member.set) ThrowNotWritable(segments_[n - 1], text_);
+        member.set(self, value);
+        DirectWriteBack(n - 1, scratch, holders);
+        return;
+    }
     detail::ValueStack stack(n);
     std::array<Access, kInlineDepth> inlineAccesses;
     std::vector<Access> heapAccesses(n > kInlineDepth ? n : 0);
@@ -611,37 +797,25 @@ Value MemberPath::Call(const ObjectRef& source, std::span<const Value> arguments
 
 // ---------------------------------------------------------------------------------------------- built-ins
 
+// Components are named by member pointers, so that a path ending in one knows where it lies in its vector.
 void ExternalMembers<engine::Vec2>::Declare(Members<engine::Vec2>& m) {
     using V = engine::Vec2;
-    m.Name("engine::Vec2").Field("x", [](V& v) -> float& { return v.x; }).Field("y", [](V& v) -> float& {
-        return v.y;
-    });
+    m.Name("engine::Vec2").Field("x", &V::x).Field("y", &V::y);
 }
 
 void ExternalMembers<engine::Vec3>::Declare(Members<engine::Vec3>& m) {
     using V = engine::Vec3;
-    m.Name("engine::Vec3")
-        .Field("x", [](V& v) -> float& { return v.x; })
-        .Field("y", [](V& v) -> float& { return v.y; })
-        .Field("z", [](V& v) -> float& { return v.z; });
+    m.Name("engine::Vec3").Field("x", &V::x).Field("y", &V::y).Field("z", &V::z);
 }
 
 void ExternalMembers<engine::Vec4>::Declare(Members<engine::Vec4>& m) {
     using V = engine::Vec4;
-    m.Name("engine::Vec4")
-        .Field("x", [](V& v) -> float& { return v.x; })
-        .Field("y", [](V& v) -> float& { return v.y; })
-        .Field("z", [](V& v) -> float& { return v.z; })
-        .Field("w", [](V& v) -> float& { return v.w; });
+    m.Name("engine::Vec4").Field("x", &V::x).Field("y", &V::y).Field("z", &V::z).Field("w", &V::w);
 }
 
 void ExternalMembers<engine::Quat>::Declare(Members<engine::Quat>& m) {
     using Q = engine::Quat;
-    m.Name("engine::Quat")
-        .Field("x", [](Q& q) -> float& { return q.x; })
-        .Field("y", [](Q& q) -> float& { return q.y; })
-        .Field("z", [](Q& q) -> float& { return q.z; })
-        .Field("w", [](Q& q) -> float& { return q.w; });
+    m.Name("engine::Quat").Field("x", &Q::x).Field("y", &Q::y).Field("z", &Q::z).Field("w", &Q::w);
 }
 
 void ExternalMembers<engine::Color>::Declare(Members<engine::Color>& m) {

@@ -26,9 +26,13 @@
 // a destroyed target, a failure raised by a getter, setter or method): callers such as Tempo drop the entry.
 
 #include <any>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <new>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -228,6 +232,44 @@ public:
 
 enum class WireKind { Child, Descendant, Self };
 
+// Unboxed access to one member, for resolved paths: they go through it without building a Value.
+class DirectAccess {
+public:
+    enum class Kind {
+        Storage,  // a field: its value is read and changed where it lies
+        Object,   // a reference: the object it designates, as the member's declared type
+        Copy,     // a property of a small trivially copyable type: the getter fills a copy, the setter
+                  // takes it back
+    };
+    // The largest Copy, in bytes; alignment at most kCopyAlign.
+    static constexpr size_t kCopyBytes = 64;
+    static constexpr size_t kCopyAlign = 16;
+
+    DirectAccess(Kind kind, const std::type_info& type, size_t size, bool writable,
+                 std::ptrdiff_t offset = -1)
+        : kind(kind), type(type), size(size), writable(writable), offset(offset) {}
+    virtual ~DirectAccess() = default;
+
+    // What a path holds past this member on `holder`: the value's storage (Storage), the object designated
+    // or nullptr when the reference is empty or its target is gone (Object), or `copy` once the getter has
+    // filled it (Copy; `copy` has room for `size` bytes). A getter's own failure is an Invocation error.
+    virtual void* Reach(void* holder, void* copy) const = 0;
+    // Stores the value of exactly `type` at `value` into the member (assignment, or the setter). Only for
+    // writable members other than references.
+    virtual void Write(void* holder, const void* value) const = 0;
+    // Copy with a setter: runs the getter, puts the `size` bytes at `part` at `at` bytes into the copy (a
+    // trivially copyable member of it), then runs the setter with the copy.
+    virtual void WritePart(void* holder, size_t at, const void* part, size_t size) const;
+
+    const Kind kind;
+    const std::type_info& type;  // the value's exact C++ type (the declared target's for Object)
+    const size_t size;           // bytes of the value
+    const bool writable;         // Storage: not const; Copy: has a setter; Object: never
+    // Storage: where the field lies in its holder, in bytes, when that is the same in every holder of a
+    // trivially copyable type (a data member named by a member pointer); -1 otherwise.
+    const std::ptrdiff_t offset;
+};
+
 struct MemberInfo {
     enum class Kind { Field, Property };
     std::string name;
@@ -238,6 +280,7 @@ struct MemberInfo {
     bool isObject = false;                                // reference semantics: no write-back through it
     std::function<Value(void* holder)> get;               // empty: cannot be read
     std::function<void(void* holder, const Value&)> set;  // empty: cannot be written
+    std::shared_ptr<const DirectAccess> direct;           // empty: only reached through get and set
 };
 
 struct MethodInfo {
@@ -373,6 +416,9 @@ public:
     static MemberPath Resolve(const TypeMembers& root, std::string_view path);
     // Resolves all segments but the last, which names a method (see Call).
     static MemberPath ResolveMethod(const TypeMembers& root, std::string_view path);
+    // Resolve, done once per root type and text and shared from then on (member tables never change). A
+    // path that fails to resolve throws as Resolve does and is not kept.
+    static std::shared_ptr<const MemberPath> Shared(const TypeMembers& root, std::string_view path);
 
     const std::string& Text() const { return text_; }
     const TypeMembers* Root() const { return root_; }
@@ -389,12 +435,52 @@ public:
     // method's declared defaults. Nothing is written back afterwards.
     Value Call(const ObjectRef& source, std::span<const Value> arguments = {}) const;
 
+    // Whether SetDirect takes a value of exactly that C++ type.
+    bool AcceptsDirect(const std::type_info& type) const { return directType_ && *directType_ == type; }
+    // Set for a value of exactly the C++ type of the member at the end of the path, without boxing it:
+    // the same reads, writes, write-backs and failures. Returns false, having done nothing, when the path
+    // does not take that type this way (see AcceptsDirect) or the source is not of the root type.
+    template <typename V>
+    bool SetDirect(const ObjectRef& source, const V& value) const {
+        if (source.members != root_ || !directType_ ||
+            (directType_ != &typeid(V) && *directType_ != typeid(V)))
+            return false;
+        WriteDirect(source, &value);
+        return true;
+    }
+
 private:
     struct Step {
         const MemberInfo* member = nullptr;  // nullptr: resolved on the holder's dynamic type when walked
         const TypeMembers* holder = nullptr;
         std::vector<void* (*)(void*)> upcasts;
     };
+    // Paths whose every step is resolved, and whose steps before the last can be reached directly, are
+    // walked on raw pointers: fields in place, references as pointers, small property values copied into a
+    // scratch space on the stack.
+    static constexpr size_t kDirectDepth = 8;
+    static constexpr size_t kDirectUpcasts = 4;
+    static constexpr size_t kScratchBytes = 256;
+    struct DirectStep {
+        const DirectAccess* access = nullptr;  // nullptr for a last member reached as a Value only
+        std::array<void* (*)(void*), kDirectUpcasts> upcasts{};  // to the class that declares the member
+        unsigned char upcastCount = 0;
+        bool copy = false;  // a Copy member: the walk's copy of its value lies at copyOffset in the scratch
+        unsigned short copyOffset = 0;
+        // The pointer the member reads through, given its holder.
+        void* Self(void* holder) const {
+            for (unsigned char i = 0; i < upcastCount; ++i) holder = upcasts[i](holder);
+            return holder;
+        }
+    };
+    void PlanDirect();
+    // Walks the first `count` steps, to the holder of the next member, each step's own pointer noted in
+    // `holders`.
+    void* DirectWalk(const ObjectRef& source, size_t count, std::byte* scratch, void** holders) const;
+    // Writes back the copies met in the first `count` steps, from the last of them towards the root.
+    void DirectWriteBack(size_t count, const std::byte* scratch, void* const* holders) const;
+    // SetDirect once the value's type and the source's have been checked.
+    void WriteDirect(const ObjectRef& source, const void* value) const;
     void ResolveSegments(size_t count);
     // The member that segment i reads on a holder of that type, and the pointer it reads through.
     std::pair<const MemberInfo*, void*> StepAccess(size_t i, void* holder,
@@ -410,6 +496,13 @@ private:
     std::vector<Step> steps_;  // one per resolved segment (all of them, or all but the method's)
     std::string methodName_;
     bool isMethod_ = false;
+    std::vector<DirectStep> direct_;  // one per segment when Get walks directly, else empty
+    bool directSet_ = false;  // Set walks directly too (every copy before the last segment can go back)
+    const std::type_info* directType_ = nullptr;  // the type SetDirect takes, when it takes one
+    // The last member is a field at a fixed place in the copy of the property before it ("color.a"): a
+    // direct write hands the property its bytes, and its getter and setter run in one go.
+    bool partLeaf_ = false;
+    bool copiesBefore_ = false;  // a copy before the last member (or the property of a part) goes back
 };
 
 // ---------------------------------------------------------------------------------------------- declaring
@@ -565,7 +658,7 @@ using StepTypeOf = std::conditional_t<kIsObjectType<std::remove_cvref_t<R>>, std
 
 // Runs a user callback, turning what it throws into an invocation failure.
 template <typename F>
-decltype(auto) Invoke(std::string_view what, F&& call) {
+[[gnu::always_inline]] inline decltype(auto) Invoke(std::string_view what, F&& call) {
     try {
         return call();
     } catch (const MemberError&) {
@@ -593,6 +686,126 @@ std::optional<Tuple> ConvertArguments(std::span<const Value> args, const std::ve
     }
 }
 
+// The address of an object reached through a pointer, a Ref or a reference, as a plain void*.
+template <typename P>
+void* ObjectAddress(P* object) {
+    return const_cast<std::remove_cv_t<P>*>(object);
+}
+
+// Direct access to a field read and written through `access` (a callable giving M& from the holder).
+template <typename M, typename Access>
+class FieldDirect final : public DirectAccess {
+    using Plain = std::remove_cv_t<M>;
+    static constexpr bool kHeld = kIsObjectType<Plain>;  // an object held by value
+    static constexpr bool kPointer = std::is_pointer_v<Plain>;
+    static constexpr bool kRef = IsRef<Plain>::value;
+    static constexpr bool kObject = kHeld || kPointer || kRef;
+    static constexpr bool kWritable = !kObject && !std::is_const_v<M> && std::is_copy_assignable_v<Plain>;
+    static const std::type_info& TypeOf() {
+        if constexpr (kPointer || kRef)
+            return typeid(typename Pointee<Plain>::type);
+        else
+            return typeid(Plain);
+    }
+
+public:
+    FieldDirect(Access access, std::ptrdiff_t offset)
+        : DirectAccess(kObject ? Kind::Object : Kind::Storage, TypeOf(), sizeof(Plain), kWritable,
+                       kObject ? -1 : offset),
+          access_(std::move(access)) {}
+
+    void* Reach(void* holder, void*) const override {
+        M& value = access_(holder);
+        if constexpr (kPointer)
+            return value ? ObjectAddress(value) : nullptr;
+        else if constexpr (kRef)
+            return value.Alive() ? ObjectAddress(value.Get()) : nullptr;  // a destroyed target is absent
+        else
+            return ObjectAddress(&value);
+    }
+    void Write([[maybe_unused]] void* holder, [[maybe_unused]] const void* value) const override {
+        if constexpr (kWritable) access_(holder) = *static_cast<const Plain*>(value);
+    }
+
+private:
+    Access access_;
+};
+
+// Direct access to a property of T with that getter and setter (std::nullptr_t: none).
+template <typename T, typename G, typename S>
+class PropertyDirect final : public DirectAccess {
+    using R = decltype(std::invoke(std::declval<const G&>(), std::declval<T&>()));
+    using D = std::remove_cvref_t<R>;
+    static constexpr bool kHeld = std::is_lvalue_reference_v<R> && kIsObjectType<D>;
+    static constexpr bool kPointer = std::is_pointer_v<D> && std::is_class_v<std::remove_pointer_t<D>>;
+    static constexpr bool kRef = IsRef<D>::value;
+    static constexpr bool kObject = kHeld || kPointer || kRef;
+    static constexpr bool kCopy = !kObject && !kIsObjectType<D> && std::is_trivially_copyable_v<D> &&
+                                  std::is_trivially_destructible_v<D> && sizeof(D) <= kCopyBytes &&
+                                  alignof(D) <= kCopyAlign;
+    static constexpr bool kWritable = kCopy && !std::is_same_v<S, std::nullptr_t>;
+    static const std::type_info& TypeOf() {
+        if constexpr (kPointer || kRef)
+            return typeid(typename Pointee<D>::type);
+        else
+            return typeid(D);
+    }
+
+public:
+    // Whether such a property can be reached directly at all.
+    static constexpr bool kSupported = kObject || kCopy;
+
+    PropertyDirect(std::string what, G getter, S setter)
+        : DirectAccess(kObject ? Kind::Object : Kind::Copy, TypeOf(), kObject ? 0 : sizeof(D), kWritable),
+          what_(std::move(what)),
+          getter_(std::move(getter)),
+          setter_(std::move(setter)) {}
+
+    void* Reach(void* holder, [[maybe_unused]] void* copy) const override {
+        return Invoke(what_, [&]() -> void* {
+            T& self = *static_cast<T*>(holder);
+            if constexpr (kHeld) {
+                return ObjectAddress(&std::invoke(getter_, self));
+            } else if constexpr (kPointer) {
+                auto* object = std::invoke(getter_, self);
+                return object ? ObjectAddress(object) : nullptr;
+            } else if constexpr (kRef) {
+                const auto& ref = std::invoke(getter_, self);
+                return ref.Alive() ? ObjectAddress(ref.Get()) : nullptr;
+            } else {
+                return ::new (copy) D(std::invoke(getter_, self));
+            }
+        });
+    }
+    void Write([[maybe_unused]] void* holder, [[maybe_unused]] const void* value) const override {
+        if constexpr (kWritable)
+            Invoke(what_,
+                   [&] { std::invoke(setter_, *static_cast<T*>(holder), *static_cast<const D*>(value)); });
+    }
+    void WritePart([[maybe_unused]] void* holder, [[maybe_unused]] size_t at,
+                   [[maybe_unused]] const void* part, [[maybe_unused]] size_t size) const override {
+        if constexpr (kWritable) {
+            Invoke(what_, [&] {
+                T& self = *static_cast<T*>(holder);
+                D copy(std::invoke(getter_, self));
+                std::byte* target = reinterpret_cast<std::byte*>(&copy) + at;
+                if constexpr (sizeof(D) >= sizeof(float))
+                    if (size == sizeof(float)) {  // a component of a vector or colour: copied inline
+                        std::memcpy(target, part, sizeof(float));
+                        return std::invoke(setter_, self, std::as_const(copy));
+                    }
+                std::memcpy(target, part, size);
+                std::invoke(setter_, self, std::as_const(copy));
+            });
+        }
+    }
+
+private:
+    std::string what_;
+    G getter_;
+    S setter_;
+};
+
 }  // namespace detail
 
 // The declaration of T's named members, handed to T::DeclareMembers. Every call returns the builder.
@@ -610,8 +823,15 @@ public:
     // A data member (or a static variable of the class).
     template <typename M, typename U = T>
     requires std::is_class_v<U> Members& Field(std::string name, M U::*field) {
-        MemberInfo info =
-            MakeField<M>(std::move(name), [field](void* h) -> M& { return static_cast<T*>(h)->*field; });
+        std::ptrdiff_t offset = -1;
+        if constexpr (std::is_trivially_copyable_v<T>) {
+            // Such a T is created implicitly in raw storage: only an address is computed, no code of T runs.
+            alignas(T) std::byte storage[sizeof(T)];
+            const T* probe = std::launder(reinterpret_cast<const T*>(storage));
+            offset = reinterpret_cast<const std::byte*>(&(probe->*field)) - storage;
+        }
+        MemberInfo info = MakeField<M>(
+            std::move(name), [field](void* h) -> M& { return static_cast<T*>(h)->*field; }, offset);
         lastField_ = [field](void* self) -> void* { return &(static_cast<T*>(self)->*field); };
         lastFieldName_ = info.name;
         if constexpr (detail::ValueTraits<std::conditional_t<detail::kIsObjectType<M>, M*, M>>::kObject &&
@@ -678,6 +898,8 @@ public:
                 detail::Invoke(what, [&] { std::invoke(setter, *static_cast<T*>(h), std::move(converted)); });
             };
         }
+        if constexpr (detail::PropertyDirect<T, G, S>::kSupported)
+            info.direct = std::make_shared<detail::PropertyDirect<T, G, S>>(what, getter, setter);
         table_.properties.push_back(std::move(info));
         return *this;
     }
@@ -739,7 +961,7 @@ public:
 
 private:
     template <typename M, typename Access>
-    static MemberInfo MakeField(std::string name, Access access) {
+    static MemberInfo MakeField(std::string name, Access access, std::ptrdiff_t offset = -1) {
         using Traits = detail::ValueTraits<std::conditional_t<detail::kIsObjectType<M>, M*, M>>;
         MemberInfo info;
         info.name = std::move(name);
@@ -747,6 +969,7 @@ private:
         info.valueType = Traits::StepType();
         info.valueMembers = &Traits::StepMembers;
         info.isObject = Traits::kObject;
+        info.direct = std::make_shared<detail::FieldDirect<M, Access>>(access, offset);
         if constexpr (detail::kIsObjectType<M>) {
             // An object held by value is reached by reference and is never replaced.
             info.get = [access](void* h) -> Value { return Value(ObjectRef::Transient(access(h))); };

@@ -6,20 +6,14 @@ namespace KestradToolbox {
 
 namespace {
 
-float Lerp(float from, float to, float weight) {
-    return from + (to - from) * weight;
-}
-
-engine::Color LerpColor(const engine::Color& a, const engine::Color& b, float weight) {
-    return {Lerp(a.r, b.r, weight), Lerp(a.g, b.g, weight), Lerp(a.b, b.b, weight), Lerp(a.a, b.a, weight)};
-}
-
-// The power easings differ only by their weight, computed in double precision.
+// The power easings differ only by their weight, computed in double precision. Each easing checks the start
+// value before the end value.
 template <typename Weight>
 void BindPowerEasings(double k, Weight weight, Easing& floatEasing, Easing& intEasing, Easing& doubleEasing,
                       Easing& vector2Easing, Easing& vector3Easing, Easing& colorEasing) {
     floatEasing = [k, weight](const Value& from, const Value& to, float p) -> Value {
-        return Lerp(from.As<float>(), to.As<float>(), static_cast<float>(weight(p, k)));
+        const float a = from.As<float>(), b = to.As<float>();
+        return LinearStep(a, b, static_cast<float>(weight(p, k)));
     };
     intEasing = [k, weight](const Value& from, const Value& to, float p) -> Value {
         const int a = from.As<int>(), b = to.As<int>();
@@ -38,7 +32,8 @@ void BindPowerEasings(double k, Weight weight, Easing& floatEasing, Easing& intE
         return a + (b - a) * static_cast<float>(weight(p, k));
     };
     colorEasing = [k, weight](const Value& from, const Value& to, float p) -> Value {
-        return LerpColor(from.As<engine::Color>(), to.As<engine::Color>(), static_cast<float>(weight(p, k)));
+        const engine::Color a = from.As<engine::Color>(), b = to.As<engine::Color>();
+        return LinearStep(a, b, static_cast<float>(weight(p, k)));
     };
 }
 
@@ -53,35 +48,37 @@ double EaseOut(float p, double k) {
 
 Value Linear::boolEasing(const Value& from, const Value& to, float progress) {
     const bool a = from.As<bool>(), b = to.As<bool>();
-    return progress >= 1 ? b : a;
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::floatEasing(const Value& from, const Value& to, float progress) {
-    return Lerp(from.As<float>(), to.As<float>(), progress);
+    const float a = from.As<float>(), b = to.As<float>();
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::intEasing(const Value& from, const Value& to, float progress) {
     const int a = from.As<int>(), b = to.As<int>();
-    return static_cast<int>(static_cast<float>(b - a) * progress + static_cast<float>(a));
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::doubleEasing(const Value& from, const Value& to, float progress) {
     const double a = from.As<double>(), b = to.As<double>();
-    return a + (b - a) * static_cast<double>(progress);
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::vector2Easing(const Value& from, const Value& to, float progress) {
     const engine::Vec2 a = from.As<engine::Vec2>(), b = to.As<engine::Vec2>();
-    return engine::Vec2(Lerp(a.x, b.x, progress), Lerp(a.y, b.y, progress));
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::vector3Easing(const Value& from, const Value& to, float progress) {
     const engine::Vec3 a = from.As<engine::Vec3>(), b = to.As<engine::Vec3>();
-    return engine::Vec3(Lerp(a.x, b.x, progress), Lerp(a.y, b.y, progress), Lerp(a.z, b.z, progress));
+    return LinearStep(a, b, progress);
 }
 
 Value Linear::colorEasing(const Value& from, const Value& to, float progress) {
-    return LerpColor(from.As<engine::Color>(), to.As<engine::Color>(), progress);
+    const engine::Color a = from.As<engine::Color>(), b = to.As<engine::Color>();
+    return LinearStep(a, b, progress);
 }
 
 Power::Power(double exponent) : powerValue(exponent) {

@@ -29,9 +29,25 @@ bool Matches(const ObjectRef& entrySource, const std::string& entryPath, const O
     return entrySource == source && (!path || entryPath == *path);
 }
 
+using LinearEasing = DynamicValue (*)(const DynamicValue&, const DynamicValue&, float);
+
+// The linear rule applied to the values themselves: what Linear's easing of T would give, written directly.
+template <typename T>
+bool SetLinearOf(const MemberPath& resolved, const ObjectRef& source, const DynamicValue& from,
+                 const DynamicValue& to, float progress) {
+    const T* a = from.TryGet<T>();
+    const T* b = to.TryGet<T>();
+    return a && b && resolved.SetDirect(source, LinearStep(*a, *b, progress));
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------- ValueTempo
+
+struct ValueTempo::LinearForm {
+    LinearEasing easing;
+    ValueKind kind;  // of the values it takes
+};
 
 ValueTempo::ValueTempo(ObjectRef source_, std::string path_, std::optional<DynamicValue> from_,
                        DynamicValue to_, float length_, Easing easing_, float delay_)
@@ -46,7 +62,7 @@ ValueTempo::ValueTempo(ObjectRef source_, std::string path_, std::optional<Dynam
         from = std::move(*from_);
         // A path that cannot be resolved yet fails when the tween first writes.
         try {
-            resolved_ = MemberPath::Resolve(*source.members, path);
+            resolved_ = MemberPath::Shared(*source.members, path);
         } catch (const MemberError&) {
         }
     } else {
@@ -66,11 +82,46 @@ ValueTempo::ValueTempo(ObjectRef source_, std::string path_, std::optional<Dynam
                     " n'est pas pris en charge par la temporisation. Spécifiez manuellement une "
                     "fonction d'interpolation ou utilisez un autre type.");
     }
+    static const LinearForm kLinearForms[] = {
+        {&Linear::floatEasing, ValueKind::Float},   {&Linear::vector3Easing, ValueKind::Vec3},
+        {&Linear::colorEasing, ValueKind::Color},   {&Linear::vector2Easing, ValueKind::Vec2},
+        {&Linear::boolEasing, ValueKind::Bool},     {&Linear::intEasing, ValueKind::Int},
+        {&Linear::doubleEasing, ValueKind::Double},
+    };
+    if (const LinearEasing* plain = easing.target<LinearEasing>())
+        for (const LinearForm& form : kLinearForms)
+            if (form.easing == *plain) linear_ = &form;
 }
 
 const MemberPath& ValueTempo::Resolved() {
-    if (!resolved_) resolved_ = MemberPath::Resolve(*source.members, path);
+    if (!resolved_) resolved_ = MemberPath::Shared(*source.members, path);
     return *resolved_;
+}
+
+bool ValueTempo::SetLinear(const MemberPath& resolved, float progress) {
+    const LinearEasing* current = easing.target<LinearEasing>();
+    if (!current || *current != linear_->easing) {
+        linear_ = nullptr;  // replaced since: boxed from now on
+        return false;
+    }
+    switch (linear_->kind) {
+        case ValueKind::Float:
+            return SetLinearOf<float>(resolved, source, from, to, progress);
+        case ValueKind::Vec3:
+            return SetLinearOf<engine::Vec3>(resolved, source, from, to, progress);
+        case ValueKind::Color:
+            return SetLinearOf<engine::Color>(resolved, source, from, to, progress);
+        case ValueKind::Vec2:
+            return SetLinearOf<engine::Vec2>(resolved, source, from, to, progress);
+        case ValueKind::Bool:
+            return SetLinearOf<bool>(resolved, source, from, to, progress);
+        case ValueKind::Int:
+            return SetLinearOf<int>(resolved, source, from, to, progress);
+        case ValueKind::Double:
+            return SetLinearOf<double>(resolved, source, from, to, progress);
+        default:
+            return false;
+    }
 }
 
 void ValueTempo::Update(float elapsedTime) {
@@ -88,7 +139,10 @@ void ValueTempo::Update(float elapsedTime) {
 
 // The path's walk reports an absent or destroyed target itself.
 void ValueTempo::SetValue() {
-    Resolved().Set(source, easing(from, to, Progress()));
+    const MemberPath& resolved = Resolved();
+    const float progress = Progress();
+    if (linear_ && SetLinear(resolved, progress)) return;
+    resolved.Set(source, easing(from, to, progress));
 }
 
 void ValueTempo::SetToEnd() {

@@ -63,7 +63,12 @@ public:
 
 private:
     const MemberPath& Resolved();
-    std::optional<MemberPath> resolved_;
+    // Writes a linear easing's value without boxing it; false, having done nothing, when the tween no
+    // longer fits that (its easing or values changed, or the path does not take the type directly).
+    bool SetLinear(const MemberPath& resolved, float progress);
+    std::shared_ptr<const MemberPath> resolved_;  // shared by every tween of that type and path
+    struct LinearForm;
+    const LinearForm* linear_ = nullptr;  // the easing of Linear the tween was built with, if it was
 };
 
 // One delayed call.
