@@ -31,9 +31,14 @@ struct BakedSong {
     std::string id;
     std::optional<int> challenge;
     fs::path bundle;
-    std::string hash;  // from the catalogue
+    std::string hash;    // from the catalogue
+    double seconds = 0;  // the clip's length, from the catalogue
     std::optional<QUORLibrary::MusicSheet> sheet;
     std::string sheetError;
+    std::vector<std::uint8_t> ogg;
+};
+
+struct SongAudio {
     std::shared_ptr<engine::AudioClip> clip;
     std::vector<float> interleaved;
     std::vector<double> onsets;  // seconds
@@ -72,12 +77,11 @@ const std::vector<BakedSong>& Songs() {
                                    ? song->BundleLocalPath()
                                    : engine::Resources::Path("bundles/" + song->BundleUrl());
                 baked.hash = song->Hash;
+                baked.seconds = static_cast<double>(song->Duration.count()) / 1000;
                 list.push_back(std::move(baked));
             }
-        // Reading is serial (the bundle registry is shared); decoding and onsets run in parallel.
-        std::vector<std::vector<std::uint8_t>> audio(list.size());
-        for (size_t i = 0; i < list.size(); ++i) {
-            BakedSong& song = list[i];
+        // The bundle registry is shared: one bundle at a time.
+        for (BakedSong& song : list) {
             auto bundle = engine::AssetBundle::LoadFromFile(song.bundle);
             if (!bundle) continue;
             if (auto text = bundle->LoadText(song.id + ".sheet.txt")) try {
@@ -85,17 +89,28 @@ const std::vector<BakedSong>& Songs() {
                 } catch (const std::exception& error) {
                     song.sheetError = error.what();
                 }
-            if (auto bytes = bundle->LoadBytes(song.id + ".ogg")) audio[i] = std::move(*bytes);
+            if (auto bytes = bundle->LoadBytes(song.id + ".ogg")) song.ogg = std::move(*bytes);
             bundle->Unload();
         }
-        std::vector<std::jthread> workers;
+        return list;
+    }();
+    return songs;
+}
+
+// The decoded audio of Songs(), in the same order; decoded on first use, four songs at a time.
+const std::vector<SongAudio>& Audio() {
+    static const std::vector<SongAudio> audio = [] {
+        const std::vector<BakedSong>& songs = Songs();
+        std::vector<SongAudio> list(songs.size());
         std::atomic<size_t> next = 0;
+        std::vector<std::jthread> workers;
         for (int w = 0; w < 4; ++w)
             workers.emplace_back([&] {
-                for (size_t i; (i = next++) < list.size();) {
-                    if (audio[i].empty()) continue;
-                    BakedSong& song = list[i];
-                    song.clip = engine::AudioClip::FromMemory(std::as_bytes(std::span(audio[i])), song.id);
+                for (size_t i; (i = next++) < songs.size();) {
+                    if (songs[i].ogg.empty()) continue;
+                    SongAudio& song = list[i];
+                    song.clip =
+                        engine::AudioClip::FromMemory(std::as_bytes(std::span(songs[i].ogg)), songs[i].id);
                     if (!song.clip) continue;
                     song.interleaved = Interleaved(*song.clip);
                     song.onsets =
@@ -105,7 +120,7 @@ const std::vector<BakedSong>& Songs() {
         workers.clear();
         return list;
     }();
-    return songs;
+    return audio;
 }
 
 std::vector<std::string> ScoreIds() {
@@ -147,34 +162,43 @@ TEST(BakedSongs, EverySheetKeepsTheSheetRules) {
     ASSERT_FALSE(Songs().empty());
     for (const BakedSong& song : Songs()) {
         ASSERT_TRUE(song.sheet) << song.id << ": the sheet does not read: " << song.sheetError;
-        ASSERT_TRUE(song.clip) << song.id << ": the audio does not decode";
-        EXPECT_EQ(song.clip->frequency, bake::music::kSampleRate) << song.id;
-        for (const std::string& problem :
-             SheetProblems(*song.sheet, {song.id, song.clip->length, song.challenge}))
+        for (const std::string& problem : SheetProblems(*song.sheet, {song.id, song.seconds, song.challenge}))
             ADD_FAILURE() << problem;
     }
 }
 
 TEST(BakedSongs, EveryTickHasAnOnsetWithin10Milliseconds) {
-    for (const BakedSong& song : Songs()) {
-        ASSERT_TRUE(song.sheet && song.clip) << song.id;
+    ASSERT_FALSE(Songs().empty());
+    for (size_t i = 0; i < Songs().size(); ++i) {
+        const BakedSong& song = Songs()[i];
+        ASSERT_TRUE(song.sheet && Audio()[i].clip) << song.id;
         for (int d = 0; d < 3; ++d) {
             std::vector<double> times;
             for (const auto& tick : song.sheet->Version(d)->Ticks)
                 times.push_back(song.sheet->Offset + tick->Beat * 60.0 / song.sheet->Bpm);
-            EXPECT_GE(ShareNearOnsets(times, song.onsets, 0.010), 0.95) << song.id << ", difficulty " << d;
+            EXPECT_GE(ShareNearOnsets(times, Audio()[i].onsets, 0.010), 0.95)
+                << song.id << ", difficulty " << d;
+            // The same ticks 40 ms late mostly miss: the onsets found are the notes', not a carpet of noise.
+            std::vector<double> late;
+            for (double t : times) late.push_back(t + 0.04);
+            EXPECT_LT(ShareNearOnsets(late, Audio()[i].onsets, 0.010), 0.6)
+                << song.id << ", difficulty " << d;
         }
     }
 }
 
 TEST(BakedSongs, NoSongClipsFallsSilentOrStraysFromTheOthersLoudness) {
     std::map<std::string, double> loudness;
-    for (const BakedSong& song : Songs()) {
-        ASSERT_TRUE(song.clip) << song.id;
+    for (size_t n = 0; n < Songs().size(); ++n) {
+        const SongAudio& song = Audio()[n];
+        const std::string& id = Songs()[n].id;
+        ASSERT_TRUE(song.clip) << id << ": the audio does not decode";
+        EXPECT_EQ(song.clip->frequency, bake::music::kSampleRate) << id;
+        EXPECT_NEAR(song.clip->length, Songs()[n].seconds, 0.001) << id << ": the song list's duration";
         float peak = 0;
         for (float s : song.interleaved) peak = std::max(peak, std::abs(s));
-        EXPECT_LT(peak, 0.999f) << song.id << " clips";
-        loudness[song.id] =
+        EXPECT_LT(peak, 0.999f) << id << " clips";
+        loudness[id] =
             bake::music::GatedLoudness(song.interleaved, song.clip->channels, song.clip->frequency);
         // Silence: a second below -45 dBFS anywhere but the last 2.5 seconds.
         const auto frames = static_cast<size_t>(song.clip->samples),
@@ -186,7 +210,7 @@ TEST(BakedSongs, NoSongClipsFallsSilentOrStraysFromTheOthersLoudness) {
                 square += static_cast<double>(song.interleaved[i]) * song.interleaved[i];
             const double db = 10 * std::log10(square / static_cast<double>(second * channels) + 1e-12);
             if (db < -45) {
-                ADD_FAILURE() << song.id << " falls silent at "
+                ADD_FAILURE() << id << " falls silent at "
                               << static_cast<double>(begin) / static_cast<double>(second) << " s";
                 break;
             }
