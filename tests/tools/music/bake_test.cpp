@@ -162,14 +162,19 @@ TEST(MusicStages, ABrokenScoreStopsWithItsFileAndLineAndLeavesTheLastGoodBake) {
 
 TEST(MusicStages, SoundsBakeAndTheMixerMayOnlyNameBakedSounds) {
     Folder source, out;
-    source.Write("sounds/blip.score",
-                 "sound blip\ntempo 120\ninstrument v pulse\nphrase p step 1/4\n  c6 e6 g6\nsection s bars "
-                 "1\n  v p\nplay s\n");
+    source.Write(
+        "sounds/blip.score",
+        "sound blip\nlength 3/4\ntail 0.5\ntempo 120\ninstrument v pulse\nphrase p step 1/4\n  c6 e6 g6\n"
+        "section s bars 1\n  v p\nplay s\n");
     source.Write("sounds/mixer.json", R"({"sounds": {"blip": {"clips": ["sounds/blip.ogg"]},
                                                      "gone": {"clips": ["sounds/gone.ogg"]}}})");
     bake::BakeReport report = BakeMusic(source.Path(), out.Path());
     EXPECT_FALSE(report.Ok());
-    EXPECT_TRUE(fs::exists(out.Path() / "sounds/blip.ogg"));
+    const std::string blip = Read(out.Path() / "sounds/blip.ogg");
+    const auto audio = DecodeOgg(std::vector<std::uint8_t>(blip.begin(), blip.end()));
+    ASSERT_TRUE(audio);
+    // Three sixteenths once (not looped to fill the bar), then the half-second tail.
+    EXPECT_EQ(audio->samples.size() / 2, static_cast<size_t>((0.375 + 0.5) * 48000));
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].message.find("'gone' plays 'sounds/gone.ogg'"), std::string::npos);
     source.Write("sounds/mixer.json", R"({"sounds": {"blip": {"clips": ["sounds/blip.ogg"]}}})");

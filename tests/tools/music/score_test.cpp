@@ -77,6 +77,7 @@ TEST(Score, AnErrorNamesTheFileAndLine) {
         {0, "sectoin x bars 2", 0, "unknown line 'sectoin'"},
         {5, "", 3, "needs at least one 'album'"},
         {3, "song other", 0, "named 'other' but its file 'tiny'"},
+        {0, "length 8", 0, "'length' is for sounds"},
     };
     for (const auto& c : cases) {
         const std::string text = WithLine(c.line, c.text);

@@ -306,6 +306,11 @@ private:
             NoContinuation(head, body);
             if (!ExpectArgs(head, 1)) return;
             if (auto n = Number(head, head.tokens[1], 0, 10, "tail")) score_.tail = *n;
+        } else if (key == "length") {
+            NoContinuation(head, body);
+            if (!ExpectArgs(head, 1)) return;
+            if (auto n = Number(head, head.tokens[1], 1.0 / 64, 1024, "length")) score_.length = *n;
+            lengthLine_ = head.number;
         } else if (key == "loop") {
             NoContinuation(head, body);
             if (ExpectArgs(head, 0)) score_.loop = true;
@@ -718,8 +723,11 @@ private:
             if (score_.tempo < 100 || score_.tempo > 180)
                 Error(tempoLine_ ? tempoLine_ : kindLine_,
                       fmt::format("a song's tempo is 100 to 180, not {}", score_.tempo));
+            if (score_.length)
+                Error(lengthLine_, "a song is as long as its sections; 'length' is for sounds");
         } else {
             score_.peakNormalise = score_.peakNormalise || !score_.loop;
+            if (score_.length && score_.loop) Error(lengthLine_, "a loop is as long as its sections");
         }
         for (Progression& p : score_.progressions)
             if (p.step < 0) p.step = score_.meter;
@@ -795,7 +803,7 @@ private:
     int errorCount_ = 0;
     Score score_;
     bool sawKind_ = false;
-    int kindLine_ = 1, tempoLine_ = 0, previewLine_ = 0;
+    int kindLine_ = 1, tempoLine_ = 0, previewLine_ = 0, lengthLine_ = 0;
     std::set<std::string> instrumentNames_, itemNames_, progressionNames_, sectionNames_;
     std::vector<std::pair<double, std::vector<std::pair<size_t, int>>>> barChecks_;
     std::vector<std::pair<std::string, int>> plays_;

@@ -150,13 +150,14 @@ struct Score {
     std::vector<std::string> albums;
     std::optional<int> challenge;  // the challenge (1..55) that plays this song
     int version = 1;
-    double tempo = 120;          // beats a minute
-    int meter = 4;               // beats a bar
-    double swing = 0;            // 0..0.5: how late off-beat eighths fall, in half beats
-    double tail = 2;             // seconds of sound after the last bar (release and echoes)
-    bool loop = false;           // seamless loop: the tail wraps around to the start
-    bool peakNormalise = false;  // short sounds: peak level instead of loudness
-    float level = 1;             // gain on top of normalisation (sounds that sit under others)
+    double tempo = 120;            // beats a minute
+    int meter = 4;                 // beats a bar
+    double swing = 0;              // 0..0.5: how late off-beat eighths fall, in half beats
+    double tail = 2;               // seconds of sound after the last bar (release and echoes)
+    bool loop = false;             // seamless loop: the tail wraps around to the start
+    std::optional<double> length;  // sounds: beats before the tail, cutting the sections short
+    bool peakNormalise = false;    // short sounds: peak level instead of loudness
+    float level = 1;               // gain on top of normalisation (sounds that sit under others)
     // Wished tick rates (ticks a second) of the Easy, Normal and Hard sheets; unset: the rates of the
     // song's world (see sheet.h).
     std::optional<std::array<float, 3>> density;

@@ -90,9 +90,12 @@ std::optional<SongPlan> PlanSong(std::string_view text, const std::string& file,
 std::optional<StereoBuffer> RenderScore(const Score& score, Diagnostics& errors) {
     const size_t before = errors.size();
     const int passes = score.loop ? 2 : 1;
-    const Timeline timeline = Arrange(score, errors, passes);
+    Timeline timeline = Arrange(score, errors, passes);
     if (errors.size() > before) return std::nullopt;
-    const int64_t pass = BeatsToFrames(score.ArrangementBeats(), score.tempo);
+    if (score.length)
+        std::erase_if(timeline.notes,
+                      [&](const NoteEvent& note) { return note.beat >= *score.length - 1e-9; });
+    const int64_t pass = BeatsToFrames(score.length.value_or(score.ArrangementBeats()), score.tempo);
     const int64_t frames = score.loop ? 2 * pass : pass + std::llround(score.tail * kSampleRate);
     StereoBuffer buffer = Render(score, timeline, kSampleRate, SeedOf(score.id), frames);
     if (score.loop) buffer.samples.erase(buffer.samples.begin(), buffer.samples.begin() + 2 * pass);
