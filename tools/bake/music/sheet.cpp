@@ -70,18 +70,32 @@ std::vector<Candidate> Letters(const Timeline& timeline, int meter) {
     return candidates;
 }
 
-// Keeps the notes of at least `minWeight` that lie `minGap` beats after the last kept one; a note of at
-// least `strongWeight` needs only a quarter of a beat.
-std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, double minGap, int minWeight,
-                              int strongWeight, double lastBeat, double secondsPerBeat) {
+// One way of thinning a track's notes for a difficulty.
+struct Thinning {
+    double minGap;     // beats after the last kept note
+    int minWeight;     // lighter notes are dropped
+    int strongWeight;  // a note this heavy needs only a quarter of a beat after the last one
+    int weakEvery;     // of the lighter notes that pass, one in this many is kept (counted per phrase)
+};
+
+std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, const Thinning& rule, double lastBeat,
+                              double secondsPerBeat) {
     std::vector<SheetTick> ticks;
     double previous = -1e9, heldUntil = -1e9;
+    int group = -1, weakSeen = 0;
     for (const Candidate& c : candidates) {
         const SheetNote& note = *c.note;
+        if (note.group != group) {
+            group = note.group;
+            weakSeen = 0;  // so that every repeat of a phrase keeps the same notes
+        }
         if (note.beat < kFirstBeat - kEpsilon || note.beat > lastBeat + kEpsilon) continue;
-        const double gap = c.weight >= strongWeight ? std::min(minGap, 0.25) : minGap;
-        if (c.weight < minWeight || note.beat - previous < gap - kEpsilon || note.beat < heldUntil + kEpsilon)
+        const bool strong = c.weight >= rule.strongWeight;
+        const double gap = strong ? std::min(rule.minGap, 0.25) : rule.minGap;
+        if (c.weight < rule.minWeight || note.beat - previous < gap - kEpsilon ||
+            note.beat < heldUntil + kEpsilon)
             continue;
+        if (!strong && weakSeen++ % rule.weakEvery != 0) continue;
         SheetTick tick{note.beat, 0, note.triggers, c.letter};
         if (note.length >= kHoldBeats - kEpsilon && note.length * secondsPerBeat >= kHoldSeconds) {
             const double duration = note.length - kHoldRelease;
@@ -135,17 +149,18 @@ SongSheet MakeSheet(const Score& score, const Timeline& timeline, double clipSec
         double best = 1e9;
         for (double gap : gaps)
             for (int weight = 0; weight <= 4; ++weight)
-                for (int strong = 7; strong >= 2; --strong) {
-                    if (strong <= weight && strong != 7) continue;  // every kept note would be strong
-                    std::vector<SheetTick> ticks =
-                        Select(candidates, gap, weight, strong, lastBeat, secondsPerBeat);
-                    if (ticks.size() >= ceiling && ceiling > 1) continue;
-                    const double miss = std::abs(Rate(ticks, secondsPerBeat) - wished[d]);
-                    if (miss < best - 1e-9) {
-                        best = miss;
-                        version.ticks = std::move(ticks);
+                for (int strong = 7; strong >= 2; --strong)
+                    for (int every = 1; every <= 2; ++every) {
+                        if (strong <= weight && strong != 7) continue;  // every kept note would be strong
+                        std::vector<SheetTick> ticks =
+                            Select(candidates, {gap, weight, strong, every}, lastBeat, secondsPerBeat);
+                        if (ticks.size() >= ceiling && ceiling > 1) continue;
+                        const double miss = std::abs(Rate(ticks, secondsPerBeat) - wished[d]);
+                        if (miss < best - 1e-9) {
+                            best = miss;
+                            version.ticks = std::move(ticks);
+                        }
                     }
-                }
         ceiling = version.ticks.size();
     }
     return sheet;
