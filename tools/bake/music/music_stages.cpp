@@ -124,6 +124,7 @@ public:
     std::vector<Job> Plan(const BakePaths& paths, Diagnostics& errors) const override {
         auto board = std::make_shared<BundleBoard>();
         std::vector<Job> jobs;
+        std::vector<std::pair<int64_t, Job>> songJobs;  // with the song's length in frames
         std::vector<PlannedSong> songs;
         std::vector<std::string> broken;  // scores that cannot be baked
         std::map<int, std::string> challenges;
@@ -182,9 +183,13 @@ public:
                 board->Finish(song.id, ok);
                 return ok;
             };
-            jobs.push_back(std::move(job));
+            songJobs.push_back({plan->frames, std::move(job)});
             songs.push_back(std::move(song));
         }
+        // Longest songs first, so that the workers finish together rather than waiting on a long song.
+        std::stable_sort(songJobs.begin(), songJobs.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (auto& [frames, job] : songJobs) jobs.push_back(std::move(job));
         // The catalogue comes last: it waits for the bundles the jobs before it are baking.
         if (!songs.empty() || !broken.empty())
             jobs.push_back(CatalogueJob(paths, std::move(songs), std::move(broken), board));
