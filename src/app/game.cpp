@@ -2,6 +2,10 @@
 
 #include "data/state/data_manager.h"
 #include "data/state/game_startup.h"
+#include "engine/assets/platform.h"
+#include "engine/assets/resources.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/sound_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/render/camera.h"
@@ -83,7 +87,23 @@ void BuildFirstScene(engine::Scene& scene) {
 }
 }  // namespace
 
+namespace {
+// The named sounds and playlists, with their clips found below the packaged content folder.
+void LoadSounds(engine::SoundMixer& mixer) {
+    const auto path = engine::Resources::Path("sounds/mixer.json");
+    auto text = engine::Platform::ReadText(path);
+    if (!text) {
+        engine::Log::Error("Sounds not loaded: {}", text.error);
+        return;
+    }
+    mixer.LoadDefinitions(text.data, "sounds/mixer.json", [](const std::string& clip) {
+        return engine::AudioClip::FromFile(engine::Resources::Path(clip).string());
+    });
+}
+}  // namespace
+
 void Game::Install(engine::Host& host) {
+    LoadSounds(host.Mixer());
 #ifdef QUOR_DEVELOPMENT
     InputGameState::developmentBuild = true;  // the debug keys exist in development builds only
 #endif
