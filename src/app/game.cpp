@@ -2,6 +2,8 @@
 
 #include "data/state/data_manager.h"
 #include "data/state/game_startup.h"
+#include "effects/image/image_effects.h"
+#include "effects/image/lower_res.h"
 #include "engine/assets/platform.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -18,13 +20,41 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/input/input_game_state.h"
+#include "gameplay/level/level_readout.h"
+#include "gameplay/level/level_scene.h"
+#include "gameplay/level/level_screens.h"
+#include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
+#include "gameplay/screens/medal_scene.h"
 
 namespace quor {
 
 namespace {
 constexpr const char* kFirstScene = "SplashScreen";
+
+// The level's camera effects, from the effects layer.
+class GameImageEffects final : public LevelImageEffects {
+public:
+    engine::Component* AddGlitch(engine::Object& camera, float glitchInterval, float displacementProbability,
+                                 float colorProbability) override {
+        auto& glitch = camera.AddComponent<GlitchImageEffect>();
+        glitch.glitchInterval = glitchInterval;
+        glitch.displacementProbability = displacementProbability;
+        glitch.colorProbability = colorProbability;
+        return &glitch;
+    }
+    engine::Component* FindPixelation(engine::Object& camera) override {
+        return camera.GetComponent<LowerRes>();
+    }
+    std::string_view PixelationMember() const override { return "DivideBy"; }
+};
+
+GameImageEffects imageEffects;
+
+void BuildLevelScene(engine::Scene& scene) {
+    LevelScene::Build(scene);
+}
 
 // The opening screen: the game's name on a panel and a button that counts taps.
 void BuildFirstScene(engine::Scene& scene) {
@@ -108,13 +138,17 @@ void Game::Install(engine::Host& host) {
     InputGameState::developmentBuild = true;  // the debug keys exist in development builds only
 #endif
     GameStartup::Install(&host.Mixer());
+    LevelImageEffects::Install(&imageEffects);
     auto& engine = host.GetEngine();
     engine.RegisterScene(kFirstScene, BuildFirstScene);
+    engine.RegisterScene(LevelLoader::LevelSceneName, BuildLevelScene);
+    EndLevelMedalScene::Register(engine);
     LoaderScenes::Register(engine);
     engine.LoadSceneNow(kFirstScene);
 }
 
 void Game::Shutdown() {
+    LevelImageEffects::Install(nullptr);
     GameStartup::Shutdown();
 }
 
@@ -124,15 +158,30 @@ bool Game::TransitionRunning() {
 }
 
 std::optional<float> Game::SongBeat() {
-    return std::nullopt;
+    const LevelReadout readout = LevelReadout::Take();
+    if (!readout.player) return std::nullopt;
+    return readout.player->beat;
 }
 
 nlohmann::ordered_json Game::State() {
+    const LevelReadout readout = LevelReadout::Take();
+    const auto& player = readout.player;
+    const auto& result = readout.result;
     nlohmann::ordered_json state;
     state["scene"] = engine::Engine::Current().ActiveScene().Name();
-    for (const char* key : {"beat", "health", "fury", "combo", "perfect", "cool", "bad", "miss", "ratio",
-                            "grade", "dead", "effects"})
-        state[key] = nullptr;
+    state["beat"] = player ? nlohmann::ordered_json(player->beat) : nullptr;
+    state["health"] = player ? nlohmann::ordered_json(player->health) : nullptr;
+    state["fury"] = player ? nlohmann::ordered_json(player->fury) : nullptr;
+    state["combo"] = player ? nlohmann::ordered_json(player->combo) : nullptr;
+    state["perfect"] = result ? nlohmann::ordered_json(result->perfect) : nullptr;
+    state["cool"] = result ? nlohmann::ordered_json(result->cool) : nullptr;
+    state["bad"] = result ? nlohmann::ordered_json(result->bad) : nullptr;
+    state["miss"] = result ? nlohmann::ordered_json(result->miss) : nullptr;
+    state["ratio"] = result ? nlohmann::ordered_json(result->ratio) : nullptr;
+    state["grade"] = result ? nlohmann::ordered_json(LevelReadout::GradeLetter(result->grade)) : nullptr;
+    state["dead"] = player ? nlohmann::ordered_json(player->dead) : nullptr;
+    // No special effects run in a level yet.
+    state["effects"] = player ? nlohmann::ordered_json::array() : nlohmann::ordered_json(nullptr);
     return state;
 }
 

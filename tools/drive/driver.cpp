@@ -4,11 +4,35 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "data/songs/song.h"
+#include "data/songs/song_pack.h"
+#include "data/songs/songs_database.h"
+#include "data/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/host/scripted_host.h"
 #include "engine/ui/event_system.h"
+#include "gameplay/loader/level_loader.h"
+#include "gameplay/loader/level_variations.h"
 
 namespace drive {
+namespace {
+
+Difficulty DifficultyNamed(const std::string& word) {
+    return word == "hard" ? Difficulty::Hard : word == "normal" ? Difficulty::Normal : Difficulty::Easy;
+}
+
+// The song of map point N of the classic path: the challenge song of its level variation, else the song
+// in that place of the song packs.
+std::optional<std::string> LevelSong(int level) {
+    for (const auto& [variation, song] : LevelVariations::Get().ChallengeSongs())
+        if (variation == LevelVariations::ForChallenge(level)) return song;
+    const auto packs = SongPack::All();
+    if (level < 1 || static_cast<size_t>(level) > packs.size() * 5) return std::nullopt;
+    const SongPack& pack = *packs[static_cast<size_t>(level - 1) / 5];
+    return *pack.Songs()[static_cast<size_t>(level - 1) % 5];
+}
+
+}  // namespace
 
 Driver::Driver(engine::ScriptedHost& host, std::ostream& out, DriverOptions options)
     : host_(host), out_(out), options_(options) {}
@@ -32,20 +56,20 @@ std::optional<std::string> Driver::Execute(const Command& c) {
     auto& engine = host_.GetEngine();
     const auto& w = c.words;
     if (c.verb == "wait") {
-        host_.StepSeconds(std::stod(w[0]));
+        StepSeconds(std::stod(w[0]));
         return std::nullopt;
     }
     if (c.verb == "until" && w[0] == "scene") {
         const std::string name = w[1];
-        bool ok = host_.StepUntil(
-            [&] { return engine.ActiveScene().Name() == name && !quor::Game::TransitionRunning(); },
-            options_.untilTimeout);
+        bool ok =
+            StepUntil([&] { return engine.ActiveScene().Name() == name && !quor::Game::TransitionRunning(); },
+                      options_.untilTimeout);
         if (!ok) return "time-out waiting for scene " + name;
         return std::nullopt;
     }
     if (c.verb == "until" && w[0] == "beat") {
         float beat = std::stof(w[1]);
-        bool ok = host_.StepUntil(
+        bool ok = StepUntil(
             [&] {
                 auto b = quor::Game::SongBeat();
                 return b && *b >= beat;
@@ -58,9 +82,11 @@ std::optional<std::string> Driver::Execute(const Command& c) {
     if (c.verb == "key") {
         bool known = w.size() == 1 ? (host_.KeyPress(w[0]), true) : host_.Key(w[0], w[1] == "down");
         if (!known) return "unknown key " + w[0];
-        host_.StepFrame();
+        StepFrame();
         return std::nullopt;
     }
+    if (c.verb == "level" || c.verb == "custom") return StartLevel(c);
+    if (c.verb == "bot") return Bot(c);
     if (c.verb == "draw") {
         host_.drawEveryFrame = w[0] == "on";
         return std::nullopt;
@@ -94,9 +120,91 @@ std::optional<std::string> Driver::Tap(const Command& c) {
         point = rect->Center();
     }
     host_.Tap(point);
-    host_.StepFrame();
-    host_.StepFrame();
+    StepFrame();
+    StepFrame();
     return std::nullopt;
+}
+
+std::optional<std::string> Driver::StartLevel(const Command& c) {
+    const auto& w = c.words;
+    if (quor::Game::TransitionRunning() &&
+        !StepUntil([] { return !quor::Game::TransitionRunning(); }, options_.untilTimeout))
+        return "time-out waiting for the running transition";
+    DataManager& data = DataManager::Instance();
+    std::shared_ptr<Song> song;
+    if (c.verb == "level") {
+        const int level = std::stoi(w[0]);
+        const std::optional<std::string> id = LevelSong(level);
+        if (!id) return "no level " + w[0];
+        song = SongsDatabase::FindSong(*id);
+        if (!song) return "the song " + *id + " of level " + w[0] + " is not in the catalogue";
+        data.CurrentGameMode =
+            w[2] == "challenge" ? DataManager::GameMode::Challenge : DataManager::GameMode::Arcade;
+        data.CurrentChallenge = level;
+        LevelVariations::Get().SetCurrentLevelVariation(LevelVariations::ForChallenge(level));
+    } else {
+        song = std::make_shared<Song>();
+        song->Id = song->Title = w[0];
+        song->Albums = {Song::CustomSongsAlbum};
+        data.CurrentGameMode = DataManager::GameMode::Arcade;
+        data.CurrentChallenge = 0;
+        LevelLoader::Instance().SetVariation(song->Id);
+    }
+    data.MenuToUse = DataManager::Menu::Challenge;
+    data.CurrentMapPath = QUOR::Menus::ChallengeMode::MapPath::Classic;
+    if (data.Save().Current) data.Save().Current->Preferences.Difficulty = DifficultyNamed(w[1]);
+    data.SongToPlay = song;
+    LevelLoader::Instance().LoadLevelChallenge();
+    if (!StepUntil([] { return !quor::Game::TransitionRunning(); }, options_.untilTimeout))
+        return "time-out waiting for the level scene";
+    const std::string& scene = host_.GetEngine().ActiveScene().Name();
+    if (scene != LevelLoader::LevelSceneName) return "the level did not start: the game is on " + scene;
+    return std::nullopt;
+}
+
+std::optional<std::string> Driver::Bot(const Command& c) {
+    SwitchBotOff();
+    if (c.words[0] == "off") return std::nullopt;
+    const bool touch = c.words.size() == 2;
+    bot_.emplace(std::stof(c.words[0]) / 1000.f, touch ? LevelBot::Device::Touch : LevelBot::Device::Keys);
+    return std::nullopt;
+}
+
+void Driver::SwitchBotOff() {
+    if (!bot_) return;
+    Feed(bot_->ReleaseAll());
+    bot_.reset();
+}
+
+void Driver::Feed(const std::vector<LevelBot::Event>& events) {
+    for (const LevelBot::Event& event : events) {
+        if (!bot_ || bot_->GetDevice() == LevelBot::Device::Keys)
+            host_.Key(event.key, event.down);
+        else if (event.down)
+            host_.TouchDown(event.finger, event.point);
+        else
+            host_.TouchUp(event.finger, event.point);
+    }
+}
+
+void Driver::StepFrame() {
+    if (bot_) Feed(bot_->NextFrame(1.f / static_cast<float>(host_.Settings().fps)));
+    host_.StepFrame();
+}
+
+void Driver::StepSeconds(double seconds) {
+    // As the host counts them, so that a script gives the same frames with or without a bot.
+    const double end = host_.VirtualTime() + seconds - 1e-9;
+    while (host_.VirtualTime() < end && !host_.GetEngine().QuitRequested()) StepFrame();
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double timeoutSeconds) {
+    const double end = host_.VirtualTime() + timeoutSeconds;
+    while (!condition()) {
+        if (host_.VirtualTime() >= end || host_.GetEngine().QuitRequested()) return false;
+        StepFrame();
+    }
+    return true;
 }
 
 void Driver::PrintState() {

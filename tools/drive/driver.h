@@ -1,12 +1,14 @@
 #pragma once
 // Runs a parsed script against the game on the scripted host.
 
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "gameplay/level/level_bot.h"
 #include "script.h"
 
 namespace engine {
@@ -29,11 +31,22 @@ public:
 private:
     std::optional<std::string> Execute(const Command& command);
     std::optional<std::string> Tap(const Command& command);
+    // `level` and `custom`: the song, mode and difficulty written as the hub does, then the level loaded.
+    std::optional<std::string> StartLevel(const Command& command);
+    std::optional<std::string> Bot(const Command& command);
     void PrintState();
+
+    // Frames as the host runs them, with the scripted player's presses fed before each.
+    void StepFrame();
+    void StepSeconds(double seconds);
+    bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds);
+    void Feed(const std::vector<LevelBot::Event>& events);
+    void SwitchBotOff();
 
     engine::ScriptedHost& host_;
     std::ostream& out_;
     DriverOptions options_;
+    std::optional<LevelBot> bot_;
 };
 
 }  // namespace drive
