@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / (id + ".sheet.txt"), std::ios::binary) << song->sheetText;
     std::ofstream ogg(folder / (id + ".ogg"), std::ios::binary);
-    ogg.write(reinterpret_cast<const char*>(song->ogg.data()), static_cast<std::streamsize>(song->ogg.size()));
+    ogg.write(reinterpret_cast<const char*>(song->ogg.data()),
+              static_cast<std::streamsize>(song->ogg.size()));
     return ogg ? 0 : 1;
 }
