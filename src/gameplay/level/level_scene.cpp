@@ -25,6 +25,7 @@
 #include "gameplay/level/hud_graphics.h"
 #include "gameplay/level/info_bar.h"
 #include "gameplay/level/level_manager.h"
+#include "gameplay/level/level_platform.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/level/mobile_hud.h"
 #include "gameplay/sheet/chime_manager.h"
@@ -43,9 +44,10 @@ using engine::RectTransform;
 using engine::Vec2;
 
 constexpr float k = LevelScene::kArtScale;
-constexpr unsigned kInk = 0x120c1e;    // outside the safe area, under the game-over overlay
-constexpr unsigned kNight = 0x2b2440;  // the game view's backdrop
-constexpr unsigned kDusk = 0x4a4866;   // tint of the pad's floor
+constexpr unsigned kInk = 0x120c1e;       // outside the safe area, under the game-over overlay
+constexpr unsigned kNight = 0x2b2440;     // the game view's backdrop
+constexpr unsigned kDusk = 0x4a4866;      // tint of the pad's floor
+constexpr float kReferenceHeight = 1920;  // canvas units of the screen's height
 
 // A clip of the packaged sounds, decoded once for the run.
 std::shared_ptr<engine::AudioClip> PackagedClip(const char* name) {
@@ -98,7 +100,9 @@ Object& BuildCameras(engine::Scene& scene) {
     camera.orthographic = true;
     camera.orthographicSize = 9.6f;
     camera.backgroundColor = Color::Hex(kNight);
-    level.AddComponent<PlayfieldCameraFit>();
+    // The HUD's height is a fixed share of the reference height, which the game view's height matches.
+    level.AddComponent<PlayfieldCameraFit>().topShare =
+        LevelPlatform::mobileVersion ? LevelScene::kHudHeight * k / kReferenceHeight : 0.f;
     return level;
 }
 
@@ -250,7 +254,7 @@ Object& BuildPhoneUi(engine::Scene& scene, LevelSceneParts& parts) {
     canvasObject.AddComponent<engine::Canvas>();
     auto& scaler = canvasObject.AddComponent<engine::CanvasScaler>();
     // By the height: the HUD, scaled by the game view's share of it, then spans the view's width.
-    scaler.referenceResolution = {1080, 1920};
+    scaler.referenceResolution = {1080, kReferenceHeight};
     scaler.matchWidthOrHeight = 1;
 
     Object& band = canvasObject.Child("SafeAreaOutBackground");
@@ -275,7 +279,7 @@ Object& BuildPhoneUi(engine::Scene& scene, LevelSceneParts& parts) {
     Object& hover = canvasObject.Child("GameViewHover");
     Stretched(hover);
     Object& hud = hover.Child("Hud");
-    ArtBox(hud, {0, 1}, {0, 0}, {240, 48});
+    ArtBox(hud, {0, 1}, {0, 0}, {240, LevelScene::kHudHeight});
     BuildProgress(hud);
     BuildHealth(hud);
     BuildFury(hud);
@@ -301,8 +305,14 @@ void PlayfieldCameraFit::Fit() {
     auto* camera = GetObject().GetComponent<engine::Camera>();
     if (!camera) return;
     const float aspect = camera->Aspect();
+    const float free = 1 - std::clamp(topShare, 0.f, 0.9f);
     if (!(aspect > 0)) return;
-    camera->orthographicSize = std::max(height, width / aspect) / 2;
+    const float viewHeight = std::max(height / free, width / aspect);
+    camera->orthographicSize = viewHeight / 2;
+    // The playfield's centre (the world origin) in the middle of the part under the HUD.
+    engine::Vec3 position = GetTransform().LocalPosition();
+    position.y = viewHeight * (1 - free) / 2;
+    GetTransform().SetLocalPosition(position);
 }
 
 LevelSceneParts LevelScene::Build(engine::Scene& scene) {

@@ -20,12 +20,14 @@ namespace QUOR::Levels {
 class LevelManager;
 }
 
-// Keeps an orthographic camera's view as wide as the playfield (19.2 units), and at least as high as it,
-// whatever the camera's viewport.
+// Keeps an orthographic camera's view as wide as the playfield (19.2 units), and at least as high as it
+// below the share of the view a HUD covers at its top, the playfield centred in the rest, whatever the
+// camera's viewport.
 class PlayfieldCameraFit : public engine::Component {
 public:
     float width = 19.2f;  // world units
     float height = 10.8f;
+    float topShare = 0;  // of the view's height, 0..1
 
     void Fit();
     int ExecutionOrder() const override { return -950; }  // after the layout sets the viewport
@@ -48,6 +50,7 @@ struct LevelSceneParts {
 class LevelScene {
 public:
     static constexpr int kArtScale = 8;  // HUD units per art pixel: the HUD is 240 art pixels across a phone
+    static constexpr int kHudHeight = 48;  // art pixels: a fifth of the game view's height, on every screen
 
     static LevelSceneParts Build(engine::Scene& scene);
 };
