@@ -145,6 +145,7 @@ std::optional<std::string> LevelManager::SetUpSong() {
     const bool storyMode = data.CurrentGameMode == DataManager::GameMode::Story;
     std::optional<SongDataContainer> song =
         SongDataContainer::GetSongData(songId, *data.SongToPlay, storyMode);
+    // The reader has logged what it met.
     if (!song || !song->Sheet) return "the sheet of song \"" + songId + "\" could not be read";
     if (!song->Clip) return "song \"" + songId + "\" has no audio";
     if (!(song->Sheet->Bpm > 0))
