@@ -130,6 +130,27 @@ private:
     std::string from_, to_;
 };
 
+// art/FOLDER/NAME.controller.json -> atlases/FOLDER/NAME.controller.json: animator controllers live beside
+// the art they animate.
+class ControllerStage : public Stage {
+public:
+    std::string_view Name() const override { return "controllers"; }
+
+    std::vector<Job> Plan(const BakePaths& paths, Diagnostics&) const override {
+        std::vector<Job> jobs;
+        const fs::path root = paths.source / "art";
+        for (const fs::path& file : ListFiles(root)) {
+            const std::string name = file.filename().string();
+            constexpr std::string_view kSuffix = ".controller.json";
+            if (name.size() <= kSuffix.size() || !name.ends_with(kSuffix)) continue;
+            const fs::path relative = file.lexically_relative(root);
+            jobs.push_back(
+                CopyJob("art/" + relative.generic_string(), file, paths.out / "atlases" / relative));
+        }
+        return jobs;
+    }
+};
+
 // The pixel font, from the system's font package -> fonts/
 class FontStage : public Stage {
 public:
@@ -151,6 +172,7 @@ public:
 std::vector<std::unique_ptr<Stage>> MakeStages() {
     std::vector<std::unique_ptr<Stage>> stages;
     stages.push_back(std::make_unique<ArtStage>());                           // art/ -> atlases/
+    stages.push_back(std::make_unique<ControllerStage>());                    // art/**.controller.json
     stages.push_back(std::make_unique<CopyStage>("shaders", "shaders"));      // shaders/ -> shaders/
     stages.push_back(std::make_unique<CopyStage>("text", "text"));            // text/ -> text/
     stages.push_back(std::make_unique<CopyStage>("resources", "resources"));  // resources/ -> resources/
