@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "gameplay/input/actions.h"
 #include "gameplay/input/menu_actions.h"
+#include "gameplay/level/level_platform.h"
 #include "gameplay/loader/fade_color_effect.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
@@ -163,7 +164,7 @@ void EndLevelMedalManager::Start() {
     DataManager& data = DataManager::Instance();
     const std::shared_ptr<Song> song = data.SongToPlay;
     auto& save = data.Save().Current;
-    if (!phoneVersion && song && save && song->Id != kMountainStage &&
+    if (!LevelPlatform::mobileVersion && song && save && song->Id != kMountainStage &&
         !Contains(save->ArcadeSongsUnlocked, song->Id)) {
         UnlockSong(song->Id);
         if (song->Id == kVeltrane) UnlockArcadeAndMultiplayer();
@@ -415,8 +416,8 @@ void EndLevelMedalManager::Leave() {
         LevelLoader::Instance().GoToNextSceneKinematic(std::make_unique<FadeColorEffect>());
         return;
     }
-    const bool congratulate =
-        !phoneVersion && data.SongToPlay && data.SongToPlay->Id == kSolitude && !unlockStrings.empty();
+    const bool congratulate = !LevelPlatform::mobileVersion && data.SongToPlay &&
+                              data.SongToPlay->Id == kSolitude && !unlockStrings.empty();
     Loader::Instance().LoadScene(
         congratulate ? LevelLoader::CongratulationsSceneName : LevelLoader::MenuSceneName(),
         std::make_unique<FadeColorEffect>());

@@ -7,6 +7,8 @@
 // save before it returns. Then a short sequence plays: the medal rises while it spins twice, the title fades
 // in, the unlock lines (desktop builds only) and the prompt to go on appear.
 //
+// Unlocks are announced off the phone build only (LevelPlatform::mobileVersion).
+//
 // Presses (a click, a touch in its first frame, or Validate / Cancel of the menu actions) skip the sequence
 // in two steps, to its markers "Unlock" and "End"; a further press fades to the menu scene (on phones the hub
 // "ChallengeMapSelect", where the point just played is selected again). Presses during a scene transition
@@ -74,8 +76,6 @@ public:
     Phase currentPhase = Phase::Intro;
     std::vector<std::string> unlockStrings;
     bool needsToSave = false;
-    // Unlocks are offered off the phone build only; tests may select the desktop one.
-    bool phoneVersion = DataManager::IsMobileVersion;
 
     // The score text of a ratio: its whole percentage, truncated toward zero ("89%" for 0.8999).
     static std::string ScoreText(double ratio);

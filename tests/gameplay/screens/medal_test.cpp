@@ -9,6 +9,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
+#include "gameplay/level/level_platform.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/screens/end_level_medal_manager.h"
 #include "screens_fixture.h"
@@ -17,6 +18,12 @@ namespace {
 
 using Mode = DataManager::GameMode;
 using Phase = EndLevelMedalManager::Phase;
+
+// The desktop build for the life of the object.
+struct Desktop {
+    Desktop() { LevelPlatform::mobileVersion = false; }
+    ~Desktop() { LevelPlatform::mobileVersion = true; }
+};
 
 struct MedalTest : screens_test::ScreensTest {
     EndLevelMedalManager& Medal() { return *Engine().FindObjectOfType<EndLevelMedalManager>(); }
@@ -187,10 +194,7 @@ TEST_F(MedalTest, TheMedalFollowsTheScreensShape) {
 // Off the phone build a song not yet playable in arcade is announced and unlocked; "veltrane" also brings
 // "marmite" and opens the arcade and multiplayer modes. Each line comes in after the title.
 TEST_F(MedalTest, DesktopUnlocksAreAnnouncedLineByLine) {
-    Engine().RegisterScene("DesktopMedal", [](engine::Scene& scene) {
-        EndLevelMedalScene::Build(scene);
-        engine::Engine::Current().FindObjectOfType<EndLevelMedalManager>(true)->phoneVersion = false;
-    });
+    Desktop desktop;
     const struct {
         const char* song;
         size_t lines;
@@ -201,7 +205,7 @@ TEST_F(MedalTest, DesktopUnlocksAreAnnouncedLineByLine) {
         Data().MenuToUse = DataManager::Menu::Challenge;
         Data().CurrentChallenge = 2;
         Play(song, Mode::Challenge, Difficulty::Easy);
-        ASSERT_TRUE(FadeTo("DesktopMedal"));
+        ASSERT_TRUE(FadeTo(EndLevelMedalScene::Name));
         ASSERT_TRUE(RunTransition());
         EndLevelMedalManager& medal = Medal();
         EXPECT_EQ(medal.unlockStrings.size(), lines) << song;
@@ -227,6 +231,6 @@ TEST_F(MedalTest, DesktopUnlocksAreAnnouncedLineByLine) {
     // An unlocked song is announced only once.
     Play("tolvane", Mode::Challenge, Difficulty::Easy);
     Save().ArcadeSongsUnlocked = {"tolvane"};
-    ASSERT_TRUE(FadeTo("DesktopMedal"));
+    ASSERT_TRUE(FadeTo(EndLevelMedalScene::Name));
     EXPECT_TRUE(Medal().unlockStrings.empty());
 }

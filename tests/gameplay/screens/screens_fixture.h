@@ -1,6 +1,6 @@
 #pragma once
-// A game on the scripted host with the loader's scenes, the medal scene, a plain "Level" scene to leave
-// from and a scratch user folder.
+// A game on the scripted host with the loader's scenes, the level scene with its screens, the medal scene,
+// a plain "Level" scene to leave from, a scratch user folder and a scratch catalogue of one short song.
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,9 @@
 #include <string_view>
 
 #include "data/songs/song.h"
+#include "data/songs/songs_database.h"
 #include "data/state/data_manager.h"
+#include "engine/assets/asset_bundle.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/test_files.h"
 #include "engine/audio/audio_clip.h"
@@ -20,8 +22,10 @@
 #include "engine/host/scripted_host.h"
 #include "engine/render/camera.h"
 #include "gameplay/loader/fade_color_effect.h"
+#include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
+#include "gameplay/screens/level_screens_scene.h"
 #include "gameplay/screens/medal_scene.h"
 #include "toolkit/script/script_mixer.h"
 
@@ -35,11 +39,42 @@ inline void AddCamera(engine::Scene& scene) {
     object.AddComponent<engine::Camera>().orthographic = true;
 }
 
+// A short song of the scratch catalogue: the calibration loop (120 bpm, 8 s) with a few ticks, so a level
+// ends 7 s after it starts.
+constexpr const char* kSongId = "screentest";
+constexpr const char* kSheet =
+    "Screen Test\n@screentest\nOffset 0\nBpm 120\n"
+    "# Easy (1)\n4 BL\n6 BR\n8 BU\n10 BD\n"
+    "# Normal (2)\n4 BL\n5 BR\n6 BU\n8 BD\n10 BL\n"
+    "# Hard (3)\n4 BL\n4.5 BR\n5 BU\n6 BD\n8 BL\n10 BR\n";
+
 struct ScreensTest : ::testing::Test {
     testing_files::TempFolder folder;
     fs::path user = folder / "user";
+    fs::path content = folder / "content";
     testing_files::ScopedEnv dataDir{"QUOR_DATA_DIR", user.string()};
+    testing_files::ScopedEnv contentDir{"QUOR_CONTENT_DIR", ScratchContent()};
     engine::ScriptedHost host{Settings()};
+
+    // The baked art, fonts, shaders, texts and sounds, with a catalogue of one shipped song.
+    std::string ScratchContent() {
+        const fs::path baked = engine::Resources::ContentRoot();
+        fs::create_directories(content);
+        for (const char* sub : {"atlases", "fonts", "shaders", "text", "sounds"})
+            if (fs::exists(baked / sub))
+                fs::create_directory_symlink(fs::absolute(baked / sub), content / sub);
+        testing_files::WriteFile(content / "resources" / "songs.json",
+                                 std::string(R"([{"Id": ")") + kSongId +
+                                     R"(", "Title": "Screen Test", "Artist": "Quor", "Albums": ["pack1"]}])");
+        testing_files::WriteFile(
+            content / "resources" / "crc.json",
+            std::string(R"({"song-)") + kSongId + R"(": "00112233445566778899aabbccddeeff"})");
+        testing_files::WriteArchive(
+            content / "bundles" / (std::string("song-") + kSongId),
+            {{std::string(kSongId) + ".sheet.txt", kSheet},
+             {std::string(kSongId) + ".ogg", testing_files::ReadFile(baked / "sounds" / "calibration.ogg")}});
+        return content.string();
+    }
 
     engine::HostSettings Settings() const {
         engine::HostSettings s;
@@ -62,11 +97,14 @@ struct ScreensTest : ::testing::Test {
         engine::Engine& e = host.GetEngine();
         LoaderScenes::Register(e);
         EndLevelMedalScene::Register(e);
+        e.RegisterScene(LevelLoader::LevelSceneName, LevelScreensScene::Build);
         e.RegisterScene("Level", AddCamera);
         e.LoadSceneNow("Level");
         Data().MenuToUse = DataManager::Menu::Challenge;  // what the hub sets
     }
     void TearDown() override {
+        engine::AssetBundle::UnloadAll();
+        SongsDatabase::Reset();
         DataManager::Reset();
         KestradToolbox::ScriptMixer::Set(nullptr);
         engine::Log::SetEcho(true);
@@ -101,6 +139,18 @@ struct ScreensTest : ::testing::Test {
         if (!RunTransition(timeout)) return false;
         Loader::Instance().LoadScene(scene, std::make_unique<FadeColorEffect>());
         return host.StepUntil([&] { return SceneName() == scene; }, timeout);
+    }
+    // Starts the scratch song's level as a map point does; false when the level scene never settles.
+    bool StartLevel(DataManager::GameMode mode, Difficulty difficulty, int challenge = 1) {
+        if (!RunTransition()) return false;
+        Data().SongToPlay = SongsDatabase::FindSong(kSongId);
+        if (!Data().SongToPlay) return false;
+        Data().CurrentGameMode = mode;
+        Data().CurrentChallenge = challenge;
+        Save().Preferences.Difficulty = difficulty;
+        LevelLoader::Instance().LoadLevelChallenge();
+        return host.StepUntil([&] { return SceneName() == LevelLoader::LevelSceneName && !InTransition(); },
+                              10);
     }
     bool RunTransition(double timeout = 10) {
         return host.StepUntil([&] { return !InTransition(); }, timeout);
