@@ -32,6 +32,7 @@ constexpr unsigned kLemon = 0xfff39a;
 constexpr float kViewHalfHeight = 1.2f;
 // Art of the 16-pixels-per-unit atlases drawn at 64 pixels per unit, so the medal's face is about 0.7 wide.
 constexpr float kArtScale = 0.25f;
+constexpr float kPromptScale = 0.18f;
 // One font pixel of the world texts, world units: close to one medal pixel on a phone.
 constexpr float kScoreCharacterSize = 0.12f;
 constexpr float kUnlockCharacterSize = 0.07f;
@@ -125,7 +126,8 @@ void EndLevelMedalScene::Build(engine::Scene& scene) {
     // Where the sequence leaves it when no unlock line is shown.
     Object& prompt = root.Child("ButtonNext");
     prompt.GetTransform().SetLocalPosition({0, -0.99f, 0});
-    prompt.GetTransform().SetLocalScale({kArtScale, kArtScale, kArtScale});
+    // A little smaller than the medal's art: key caps are wide.
+    prompt.GetTransform().SetLocalScale({kPromptScale, kPromptScale, kPromptScale});
     AddSprite(prompt, "medals/button_next", kTextOrder);
     prompt.AddComponent<ButtonPrompt>(PromptAction::Validate, "medals/button_next");
 

@@ -80,7 +80,7 @@ struct LevelScreensTest : screens_test::ScreensTest {
 }  // namespace
 
 // A tap on the game view opens the menu and pauses the level; Continue closes it and the song plays on,
-// still taking taps.
+// still taking taps. The pause action and the return of the focus open it as well.
 TEST_F(LevelScreensTest, ThePauseMenuOpensOnATapAndContinues) {
     ASSERT_TRUE(StartLevel(Mode::Challenge, Difficulty::Easy));
     host.StepSeconds(0.8);
@@ -105,12 +105,18 @@ TEST_F(LevelScreensTest, ThePauseMenuOpensOnATapAndContinues) {
     host.StepSeconds(0.5);
     EXPECT_GT(RhythmManager::Instance()->CurrentTime(), songTime);
 
-    // The pause action toggles the menu too.
+    // The pause action toggles the menu too, and getting the focus back opens it.
     Key("Escape");
     EXPECT_TRUE(Menu().Show());
     Key("Escape");
     EXPECT_FALSE(Menu().Show());
     EXPECT_FALSE(Paused());
+    Engine().SetFocus(false);
+    host.StepFrame();
+    Engine().SetFocus(true);
+    host.StepFrame();
+    EXPECT_TRUE(Menu().Show());
+    EXPECT_TRUE(Paused());
 }
 
 // Restart from the menu reloads the level, fading out on unscaled time although the game is paused, and
@@ -184,6 +190,9 @@ TEST_F(LevelScreensTest, GameOverWaitsForItsSequenceThenRetries) {
     EXPECT_NEAR(MobileGameUIManager::Instance()->GameOverOpacity(), 1, 1e-4) << "the phone's picture";
     EXPECT_EQ(screen.UpperTextAlpha(), 0) << "the phone shows the HUD's picture instead";
     EXPECT_EQ(screen.retryButton->Opacity(), 0);
+
+    Key("F1");
+    EXPECT_FALSE(InTransition()) << "no easier retry on Easy";
 
     const LevelManager* first = &Level();
     Key("Return");
