@@ -468,6 +468,7 @@ void MemberPath::PlanDirect() {
     directType_ = nullptr;
     partLeaf_ = false;
     copiesBefore_ = false;
+    directKind_ = ValueKind::Absent;
     const size_t n = steps_.size();
     if (isMethod_ || n == 0 || n > kDirectDepth) return;
     std::vector<DirectStep> plan(n);
@@ -510,6 +511,17 @@ void MemberPath::PlanDirect() {
     }
     copiesBefore_ = std::any_of(direct_.begin(), direct_.end() - (partLeaf_ ? 2 : 1),
                                 [](const DirectStep& step) { return step.copy; });
+    // The kind of Value that carries exactly that type, if one does.
+    static const std::pair<const std::type_info*, ValueKind> kPlainKinds[] = {
+        {&typeid(bool), ValueKind::Bool},           {&typeid(int), ValueKind::Int},
+        {&typeid(float), ValueKind::Float},         {&typeid(double), ValueKind::Double},
+        {&typeid(std::string), ValueKind::Text},    {&typeid(engine::Vec2), ValueKind::Vec2},
+        {&typeid(engine::Vec3), ValueKind::Vec3},   {&typeid(engine::Vec4), ValueKind::Vec4},
+        {&typeid(engine::Color), ValueKind::Color}, {&typeid(engine::Quat), ValueKind::Quat},
+    };
+    if (directType_)
+        for (const auto& [type, kind] : kPlainKinds)
+            if (*type == *directType_) directKind_ = kind;
 }
 
 namespace {
@@ -525,17 +537,9 @@ namespace {
                       fmt::format("The member {} cannot be written (path \"{}\")", segment, path));
 }
 
-// The address of the value a Value carries when it is exactly of that plain type, else nullptr.
-const void* PlainPayload(const Value& value, const std::type_info& type) {
-    switch (value.Kind()) {
-        case ValueKind::Absent:
-        case ValueKind::Object:
-        case ValueKind::Record:
-            return nullptr;
-        default:
-            break;
-    }
-    if (value.Type() != std::type_index(type)) return nullptr;
+// The address of the value a Value carries when it is of that plain kind, else nullptr.
+const void* PlainPayload(const Value& value, ValueKind kind) {
+    if (kind == ValueKind::Absent || value.Kind() != kind) return nullptr;
     return std::visit([](const auto& v) -> const void* { return &v; }, value.storage);
 }
 
@@ -731,7 +735,7 @@ void MemberPath::Set(const ObjectRef& source, const Value& value) const {
     if (directSet_ && source.members == root_) {
         // A value of exactly the member's type goes in as it is; any other one is converted (or refused).
         if (directType_)
-            if (const void* payload = PlainPayload(value, *directType_)) return WriteDirect(source, payload);
+            if (const void* payload = PlainPayload(value, directKind_)) return WriteDirect(source, payload);
         alignas(DirectAccess::kCopyAlign) std::byte scratch[kScratchBytes];
         void* holders[kDirectDepth];
         const DirectStep& leaf = direct_.back();

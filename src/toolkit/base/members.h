@@ -406,6 +406,9 @@ bool RegisterMembers() {
 // ---------------------------------------------------------------------------------------------- paths
 
 // A dotted path resolved against a type once; Get/Set/Call then walk it without parsing or name lookups.
+// Where every member along it offers a DirectAccess, Get and Set walk raw pointers and build no Value but the
+// one read or written at the end, and SetDirect builds none at all; other paths go value by value. Both
+// walks read, write, write back and fail alike.
 class MemberPath {
 public:
     MemberPath() = default;
@@ -502,6 +505,7 @@ private:
     // The last member is a field at a fixed place in the copy of the property before it ("color.a"): a
     // direct write hands the property its bytes, and its getter and setter run in one go.
     bool partLeaf_ = false;
+    ValueKind directKind_ = ValueKind::Absent;  // the kind of Value that carries exactly directType_
     bool copiesBefore_ = false;  // a copy before the last member (or the property of a part) goes back
 };
 
@@ -789,12 +793,14 @@ public:
                 T& self = *static_cast<T*>(holder);
                 D copy(std::invoke(getter_, self));
                 std::byte* target = reinterpret_cast<std::byte*>(&copy) + at;
-                if constexpr (sizeof(D) >= sizeof(float))
-                    if (size == sizeof(float)) {  // a component of a vector or colour: copied inline
+                if constexpr (sizeof(D) >= sizeof(float)) {
+                    if (size == sizeof(float))  // a component of a vector or colour: copied inline
                         std::memcpy(target, part, sizeof(float));
-                        return std::invoke(setter_, self, std::as_const(copy));
-                    }
-                std::memcpy(target, part, size);
+                    else
+                        std::memcpy(target, part, size);
+                } else {
+                    std::memcpy(target, part, size);
+                }
                 std::invoke(setter_, self, std::as_const(copy));
             });
         }

@@ -13,10 +13,11 @@
 //     tempo.Method(loader, "LoadNextScene", 1.5f);
 //
 // A path is resolved once, when it is registered (a call's method when it is first due), and then walked
-// without parsing. An entry whose target is absent or destroyed, or whose member raises a failure of its
-// own, is dropped without a message; other failures (a missing member or method, a value the member cannot
-// take) reach the caller: registration throws, and the frame step throws and leaves the entries after the
-// failing one for the next frame.
+// without parsing; tweens of one target type and path share one resolved path, and a tween eased by one of
+// Linear's easings writes its values without boxing them. An entry whose target is absent or destroyed, or
+// whose member raises a failure of its own, is dropped without a message; other failures (a missing member or
+// method, a value the member cannot take) reach the caller: registration throws, and the frame step throws
+// and leaves the entries after the failing one for the next frame.
 
 #include <memory>
 #include <optional>

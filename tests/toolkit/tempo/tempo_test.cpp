@@ -17,6 +17,8 @@ public:
             .Field("flag", &Gauge::flag)
             .Field("label", &Gauge::label)
             .Field("offset", &Gauge::offset)
+            .Field("size", &Gauge::size)
+            .Field("peer", &Gauge::peer)
             .Property("Tint", &Gauge::Tint, &Gauge::SetTint)
             .Method("Ping", &Gauge::Ping)
             .Method("Add", &Gauge::Add)
@@ -30,6 +32,8 @@ public:
     bool flag = false;
     std::string label;
     engine::Vec3 offset{0};
+    engine::Vec2 size{0};
+    engine::Ref<Gauge> peer;
     std::vector<std::string> calls;
     std::function<void()> onRun;
 
@@ -214,8 +218,9 @@ TEST_F(TempoTest, AbsentOrDestroyedTargetsAreDroppedSilently) {
 
     auto& doomed = engine.CreateObject("Doomed").AddComponent<Gauge>();
     tempo.Value(doomed, "level", 1.f, 1.f);
+    tempo.Value(doomed, "transform.localPosition.y", 1.f, 1.f);
     tempo.Method(doomed, "Ping", 0.5f);
-    EXPECT_EQ(tempo.ValueCount(), 1);
+    EXPECT_EQ(tempo.ValueCount(), 2);
     engine.Destroy(doomed.GetObject());
     const int errors = Errors();
     Frame(0.1f);  // destroyed at the end of this frame
@@ -223,6 +228,72 @@ TEST_F(TempoTest, AbsentOrDestroyedTargetsAreDroppedSilently) {
     EXPECT_EQ(tempo.ValueCount(), 0);
     EXPECT_EQ(tempo.MethodCount(), 0);
     EXPECT_EQ(Errors(), errors);
+}
+
+TEST_F(TempoTest, ATweenReachingADestroyedObjectOnItsPathIsDroppedSilently) {
+    auto& peer = engine.CreateObject("Peer").AddComponent<Gauge>();
+    gauge.peer = peer;
+    tempo.Value(gauge, "peer.level", 1.f, 1.f);
+    tempo.Value(gauge, "peer.transform.localPosition.y", 1.f, 1.f);
+    tempo.Value(gauge, "level", 1.f, 1.f);
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(peer.level, 0.25f);
+    EXPECT_FLOAT_EQ(peer.GetTransform().LocalPosition().y, 0.25f);
+
+    engine.Destroy(peer.GetObject());
+    const int errors = Errors();
+    Frame(0.25f);  // destroyed at the end of this frame
+    Frame(0.25f);
+    EXPECT_EQ(tempo.ValueCount(), 1);
+    EXPECT_FLOAT_EQ(gauge.level, 0.75f) << "the tween of a living path goes on";
+    EXPECT_EQ(Errors(), errors);
+}
+
+// A tween with one of Linear's easings writes its values without boxing them: it must write exactly what
+// the easing gives, as a tween whose easing is a function of our own does.
+TEST_F(TempoTest, LinearTweensWriteExactlyWhatTheirEasingGives) {
+    auto& boxed = engine.CreateObject("Boxed").AddComponent<Gauge>();
+    const struct {
+        const char* path;
+        Easing easing;
+        Value from, to;
+    } cases[] = {
+        {"level", Linear::floatEasing, 0.3f, -7.1f},
+        {"precise", Linear::doubleEasing, 0.1, 2.9},
+        {"count", Linear::intEasing, -3, 17},
+        {"flag", Linear::boolEasing, false, true},
+        {"size", Linear::vector2Easing, engine::Vec2(1, 2), engine::Vec2(-3, 0.7f)},
+        {"offset", Linear::vector3Easing, engine::Vec3(0.1f, 2, -1), engine::Vec3(5, -0.3f, 1)},
+        {"offset.y", Linear::floatEasing, 1.7f, 0.2f},
+        {"Tint", Linear::colorEasing, engine::Color(0.1f, 0.2f, 0.3f, 1), engine::Color(1, 0.9f, 0, 0.4f)},
+        {"transform.localPosition.x", Linear::floatEasing, -2.2f, 9.f},
+    };
+    for (const auto& c : cases) {
+        tempo.Value(gauge, c.path, c.from, c.to, 1.1f, c.easing);
+        const Easing linear = c.easing;
+        tempo.Value(boxed, c.path, c.from, c.to, 1.1f,
+                    [linear](const Value& a, const Value& b, float p) { return linear(a, b, p); });
+        for (float dt : {0.3f, 0.35f, 0.2f, 0.5f}) {
+            Frame(dt);
+            EXPECT_EQ(ReflectionHelper::Get(ObjectRef::Of(gauge), c.path),
+                      ReflectionHelper::Get(ObjectRef::Of(boxed), c.path))
+                << c.path << " after a frame of " << dt;
+        }
+        EXPECT_EQ(tempo.ValueCount(), 0) << c.path;
+    }
+}
+
+TEST_F(TempoTest, ATweenChangedAfterItsStartIsWrittenAsItNowIs) {
+    ValueTempo tween(ObjectRef::Of(gauge), "level", std::nullopt, Value(1.f), 1.f);
+    tween.Update(0.25f);
+    EXPECT_FLOAT_EQ(gauge.level, 0.25f);
+    tween.easing = Power(2).floatEasing;
+    tween.Update(0.25f);
+    EXPECT_FLOAT_EQ(gauge.level, 0.25f) << "0.5 squared";
+    tween.to = Value(3.f);
+    tween.easing = Linear::floatEasing;
+    tween.Update(0.25f);
+    EXPECT_FLOAT_EQ(gauge.level, 2.25f) << "0.75 of the way to the new end";
 }
 
 TEST_F(TempoTest, CallsFireInTheFirstStepTheirWaitIsOver) {
