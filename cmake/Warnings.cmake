@@ -5,7 +5,7 @@ target_compile_options(quor_warnings INTERFACE
 # GCC 12 reports bounds and initialisation warnings inside the standard library's inlined string code at
 # some optimisation levels that are not faults of ours; they would fail one preset and not the others.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(quor_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-maybe-uninitialized)
+  target_compile_options(quor_warnings INTERFACE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread -Wno-maybe-uninitialized)
 endif()
 
 # Adds a library made of every source below DIR (recursively).

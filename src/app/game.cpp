@@ -26,6 +26,7 @@
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
+#include "gameplay/screens/level_screens_scene.h"
 #include "gameplay/screens/medal_scene.h"
 
 namespace quor {
@@ -52,8 +53,9 @@ public:
 
 GameImageEffects imageEffects;
 
+// The level with its pause menu and game-over screen.
 void BuildLevelScene(engine::Scene& scene) {
-    LevelScene::Build(scene);
+    LevelScreensScene::Build(scene);
 }
 
 // The opening screen: the game's name on a panel and a button that counts taps.
