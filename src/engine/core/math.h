@@ -39,6 +39,16 @@ inline Color Lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+// Hue, saturation and value, each 0..1 (hue wraps).
+struct Hsv {
+    float h = 0;
+    float s = 0;
+    float v = 0;
+};
+Hsv ToHsv(const Color& c);
+// Opaque; the hue is taken modulo 1.
+Color FromHsv(const Hsv& hsv);
+
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
 

@@ -25,28 +25,6 @@ engine::Ref<Status>& Cache() {
 
 constexpr float kHiddenRise = 1.4f;  // world units above its place while hidden
 
-// Hue, saturation and value in 0..1.
-engine::Color FromHsv(float h, float s, float v) {
-    const float sector = std::fmod(h, 1.f) * 6.f;
-    const int i = static_cast<int>(std::floor(sector)) % 6;
-    const float f = sector - std::floor(sector);
-    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
-    switch (i) {
-        case 0:
-            return {v, t, p};
-        case 1:
-            return {q, v, p};
-        case 2:
-            return {p, v, t};
-        case 3:
-            return {p, q, v};
-        case 4:
-            return {t, p, v};
-        default:
-            return {v, p, q};
-    }
-}
-
 engine::Object* DirectChild(const engine::Object& parent, const char* name) {
     for (engine::Object* child : parent.Children())
         if (child->name == name) return child;
@@ -109,7 +87,8 @@ void Status::SetHealthPercentage(float value) {
     if (!bar) return;
     const float v = std::clamp(value, 0.f, 1.f);
     bar->GetTransform().SetLocalScale({v, 1, 1});
-    if (auto* sprite = bar->GetComponent<engine::SpriteRenderer>()) sprite->color = FromHsv(v / 3.f, 1, 1);
+    if (auto* sprite = bar->GetComponent<engine::SpriteRenderer>())
+        sprite->color = engine::FromHsv({v / 3.f, 1, 1});
 }
 
 float Status::FuryPercentage() const {
