@@ -37,6 +37,16 @@ inline std::string KeyOf(const QUORLibrary::Tick& tick) {
     return fmt::format("trigger {}", static_cast<int>(tick.AsTrigger()->TypeTrigger));
 }
 
+// 0 for the left button or trigger, 1 for the right ones, -1 for Up and Down.
+inline int SideOf(const QUORLibrary::Tick& tick) {
+    using QUORLibrary::TickButton;
+    using QUORLibrary::TickTrigger;
+    if (const auto* trigger = tick.AsTrigger())
+        return trigger->TypeTrigger == TickTrigger::Trigger::Left ? 0 : 1;
+    const auto button = tick.AsButton()->ButtonType;
+    return button == TickButton::Button::X ? 0 : button == TickButton::Button::B ? 1 : -1;
+}
+
 inline double RateOf(const QUORLibrary::MSVersion& version, float bpm) {
     if (version.Ticks.size() < 2) return 0;
     auto [first, last] = std::minmax_element(version.Ticks.begin(), version.Ticks.end(),
@@ -92,6 +102,17 @@ inline std::vector<std::string> SheetProblems(const QUORLibrary::MusicSheet& she
                     say(tick, "twice on one input");
             }
             if (engaged > 2) say(tick, fmt::format("{} inputs at once", engaged));
+            // Left and Right double as the triggers: one press must not reach a trigger and a button.
+            if (i > 0 && SideOf(tick) >= 0)
+                for (size_t j = i; j-- > 0;) {
+                    const QUORLibrary::Tick& other = *ticks[j];
+                    if (tick.Beat - other.Beat > 32) break;  // longer than any hold
+                    const double apart = (tick.Beat - other.Beat - other.Duration) * 60.0 / bpm;
+                    if (apart >= 0.25) continue;
+                    if (SideOf(other) == SideOf(tick) && !other.AsTrigger() != !tick.AsTrigger())
+                        say(tick, fmt::format("{:.2f} s after a {} of the same side", apart,
+                                              other.AsTrigger() ? "trigger" : "button"));
+                }
         }
         if (ticks.back()->Beat < endBeat - 16)
             problem(fmt::format("{}'s last tick at beat {} is more than 16 beats before the end ({:.1f})",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "bake/music/sheet.h"
 #include "bake/music/song_baker.h"
@@ -100,6 +101,36 @@ TEST(Sheet, ATriggerSectionUsesTheTriggersLowAndHigh) {
     EXPECT_EQ(chorus[0].letter, 'L');
     EXPECT_EQ(chorus[1].letter, 'R');
     EXPECT_EQ(chorus[2].letter, 'R');
+}
+
+TEST(Sheet, ATriggerAndAButtonOfTheSameSideNeverShareOnePress) {
+    // Eighths at 160 bpm (0.19 s apart): buttons on c d e f (D L R U), then triggers on the same notes
+    // (c d left, e f right). The buttons' last d (L) falls 0.19 s before the triggers' first c (L).
+    Score score;
+    score.tempo = 160;
+    score.density = std::array<float, 3>{4, 4, 4};
+    Timeline timeline;
+    const int pitches[] = {60, 62, 64, 65, 62};
+    for (int i = 0; i < 40; ++i) {
+        const bool triggers = i >= 20;
+        const double beat = 8 + i * 0.5;
+        timeline.sheet.push_back(
+            {beat, 0.5, pitches[i % 5], 1, triggers, triggers ? 1 : 0, std::fmod(beat, 4)});
+    }
+    const SongSheet sheet = MakeSheet(score, timeline, 60);
+    int pairs = 0;
+    for (const SheetVersion& version : sheet.versions)
+        for (size_t i = 1; i < version.ticks.size(); ++i)
+            for (size_t j = 0; j < i; ++j) {
+                const SheetTick &a = version.ticks[j], &b = version.ticks[i];
+                if (a.trigger == b.trigger || a.letter != b.letter || (a.letter != 'L' && a.letter != 'R'))
+                    continue;
+                ++pairs;
+                EXPECT_GE((b.beat - a.beat - a.duration) * 60 / 160, 0.25 - 1e-9)
+                    << a.beat << " and " << b.beat;
+            }
+    EXPECT_GT(pairs, 0);
+    EXPECT_GT(sheet.versions[2].ticks.size(), 25u);  // the rule drops only the crowded ones
 }
 
 TEST(Sheet, TheWrittenSheetReadsBackInTheGameWithTheSameTicks) {

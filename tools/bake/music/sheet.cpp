@@ -16,6 +16,9 @@ constexpr double kHoldBeats = 1.5;  // a note this long (and kHoldSeconds) becom
 constexpr double kHoldSeconds = 0.55;
 constexpr double kHoldRelease = 0.5;  // beats between a hold's end and its note's end
 constexpr double kEpsilon = 1e-6;
+// Left and Right double as the triggers, so a trigger and a button of the same side share a key: they
+// stay further apart than the widest judgement window (0.2 s), or one press would judge both.
+constexpr double kSharedKeySeconds = 0.25;
 
 struct Candidate {
     const SheetNote* note;
@@ -82,6 +85,7 @@ std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, const Th
                               double secondsPerBeat) {
     std::vector<SheetTick> ticks;
     double previous = -1e9, heldUntil = -1e9;
+    double sideEnd[2][2] = {{-1e9, -1e9}, {-1e9, -1e9}};  // [left/right][button/trigger]: last kept end
     int group = -1, weakSeen = 0;
     for (const Candidate& c : candidates) {
         const SheetNote& note = *c.note;
@@ -95,6 +99,10 @@ std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, const Th
         if (c.weight < rule.minWeight || note.beat - previous < gap - kEpsilon ||
             note.beat < heldUntil + kEpsilon)
             continue;
+        const int side = c.letter == 'L' ? 0 : c.letter == 'R' ? 1 : -1;
+        if (side >= 0 && (note.beat - sideEnd[side][note.triggers ? 0 : 1]) * secondsPerBeat <
+                             kSharedKeySeconds - kEpsilon)
+            continue;
         if (!strong && weakSeen++ % rule.weakEvery != 0) continue;
         SheetTick tick{note.beat, 0, note.triggers, c.letter};
         if (note.length >= kHoldBeats - kEpsilon && note.length * secondsPerBeat >= kHoldSeconds) {
@@ -103,6 +111,7 @@ std::vector<SheetTick> Select(const std::vector<Candidate>& candidates, const Th
         }
         previous = note.beat;
         heldUntil = note.beat + tick.duration;
+        if (side >= 0) sideEnd[side][note.triggers ? 1 : 0] = heldUntil;
         ticks.push_back(tick);
     }
     return ticks;
