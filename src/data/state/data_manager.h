@@ -46,8 +46,9 @@ public:
         Language::English,           Language::French, Language::German,   Language::Spanish,
         Language::Portuguese,        Language::Korean, Language::Japanese, Language::SimplifiedChinese,
         Language::TraditionalChinese};
-    // The phone build: branches for a desktop build are never taken.
-    static constexpr bool IsMobileVersion = true;
+    // The phone build is the one that ships; a test may select the desktop variant to see its HUD,
+    // pause screen and level flow.
+    static inline bool IsMobileVersion = true;
 
     // The global state, built on first use. Main thread only.
     static DataManager& Instance();

@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "gameplay/clock/rhythm_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/sheet/musicsheet_manager.h"
 #include "toolkit/tempo/tempo.h"
 
@@ -63,7 +62,7 @@ void InfoBar::Awake() {
 }
 
 void InfoBar::Start() {
-    if (LevelPlatform::mobileVersion) {
+    if (DataManager::IsMobileVersion) {
         Registered() = *this;
         GetObject().SetActive(false);
         return;
@@ -81,7 +80,7 @@ void InfoBar::Start() {
 }
 
 void InfoBar::Update() {
-    if (LevelPlatform::mobileVersion) return;
+    if (DataManager::IsMobileVersion) return;
     const Stats& stats = DataManager::Instance().CurrentStats;
     const double ratio = stats.GetProjectedScorePercent(ticksCount, holdsCount);
     engine::TextMesh* score = scoreMesh.Get();

@@ -20,7 +20,6 @@
 #include "gameplay/input/actions.h"
 #include "gameplay/input/game_scene_actions.h"
 #include "gameplay/level/info_bar.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/level/level_screens.h"
 #include "gameplay/loader/fade_color_effect.h"
 #include "gameplay/loader/level_loader.h"
@@ -266,7 +265,7 @@ void LevelManager::ReadActions() {
 }
 
 void LevelManager::TogglePause() {
-    LevelPauseMenu* menu = LevelPlatform::mobileVersion ? LevelPauseMenu::Current() : nullptr;
+    LevelPauseMenu* menu = DataManager::IsMobileVersion ? LevelPauseMenu::Current() : nullptr;
     if (!menu) {
         SetPause(!Pause());
     } else if (Pause()) {
@@ -379,7 +378,7 @@ void LevelManager::EndOfLevel() {
     DataManager& data = Data();
     const bool medal =
         (data.CurrentGameMode == DataManager::GameMode::Story ||
-         data.CurrentGameMode == DataManager::GameMode::Challenge || LevelPlatform::mobileVersion) &&
+         data.CurrentGameMode == DataManager::GameMode::Challenge || DataManager::IsMobileVersion) &&
         data.MachineType == DataManager::Machine::Classic;
     std::string scene = medal ? MedalSceneName : RecapSceneName;
     data.RetryCount = 0;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/state/data_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -25,7 +26,6 @@
 #include "gameplay/level/hud_graphics.h"
 #include "gameplay/level/info_bar.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/level/mobile_hud.h"
 #include "gameplay/sheet/chime_manager.h"
@@ -102,7 +102,7 @@ Object& BuildCameras(engine::Scene& scene) {
     camera.backgroundColor = Color::Hex(kNight);
     // The HUD's height is a fixed share of the reference height, which the game view's height matches.
     level.AddComponent<PlayfieldCameraFit>().topShare =
-        LevelPlatform::mobileVersion ? LevelScene::kHudHeight * k / kReferenceHeight : 0.f;
+        DataManager::IsMobileVersion ? LevelScene::kHudHeight * k / kReferenceHeight : 0.f;
     return level;
 }
 

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "data/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/level/hud_graphics.h"
-#include "gameplay/level/level_platform.h"
 #include "toolkit/base/scene_singleton.h"
 
 namespace {
@@ -44,7 +44,7 @@ void MobileGameUIManager::Awake() {
     comboCounter = Descendant<HudDigits>(root, "ComboCounter");
     gameOver = Descendant<engine::UiImage>(root, "GameOver");
     safeAreaOutBackground = Descendant<engine::RectTransform>(root, "SafeAreaOutBackground");
-    if (!LevelPlatform::mobileVersion) {
+    if (!DataManager::IsMobileVersion) {
         engine::Engine::Current().Destroy(GetObject());
         return;
     }

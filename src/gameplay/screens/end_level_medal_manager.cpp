@@ -14,6 +14,7 @@
 #include "data/saves/level_validation.h"
 #include "data/songs/song.h"
 #include "data/songs/songs_database.h"
+#include "data/state/data_manager.h"
 #include "engine/assets/analytics.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -24,7 +25,6 @@
 #include "engine/ui/text.h"
 #include "gameplay/input/actions.h"
 #include "gameplay/input/menu_actions.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/loader/fade_color_effect.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
@@ -164,7 +164,7 @@ void EndLevelMedalManager::Start() {
     DataManager& data = DataManager::Instance();
     const std::shared_ptr<Song> song = data.SongToPlay;
     auto& save = data.Save().Current;
-    if (!LevelPlatform::mobileVersion && song && save && song->Id != kMountainStage &&
+    if (!DataManager::IsMobileVersion && song && save && song->Id != kMountainStage &&
         !Contains(save->ArcadeSongsUnlocked, song->Id)) {
         UnlockSong(song->Id);
         if (song->Id == kVeltrane) UnlockArcadeAndMultiplayer();
@@ -416,7 +416,7 @@ void EndLevelMedalManager::Leave() {
         LevelLoader::Instance().GoToNextSceneKinematic(std::make_unique<FadeColorEffect>());
         return;
     }
-    const bool congratulate = !LevelPlatform::mobileVersion && data.SongToPlay &&
+    const bool congratulate = !DataManager::IsMobileVersion && data.SongToPlay &&
                               data.SongToPlay->Id == kSolitude && !unlockStrings.empty();
     Loader::Instance().LoadScene(
         congratulate ? LevelLoader::CongratulationsSceneName : LevelLoader::MenuSceneName(),

@@ -7,7 +7,7 @@
 // save before it returns. Then a short sequence plays: the medal rises while it spins twice, the title fades
 // in, the unlock lines (desktop builds only) and the prompt to go on appear.
 //
-// Unlocks are announced off the phone build only (LevelPlatform::mobileVersion).
+// Unlocks are announced off the phone build only (DataManager::IsMobileVersion).
 //
 // Presses (a click, a touch in its first frame, or Validate / Cancel of the menu actions) skip the sequence
 // in two steps, to its markers "Unlock" and "End"; a further press fades to the menu scene (on phones the hub

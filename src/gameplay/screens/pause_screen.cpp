@@ -13,7 +13,6 @@
 #include "gameplay/input/actions.h"
 #include "gameplay/input/menu_actions.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/screens/screen_texts.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/script/transition_state.h"
@@ -88,7 +87,7 @@ void PauseScreen::Start() {
 }
 
 void PauseScreen::OnPauseChanged(bool paused) {
-    if (!LevelPlatform::mobileVersion) SetShow(paused);
+    if (!DataManager::IsMobileVersion) SetShow(paused);
 }
 
 bool PauseScreen::Show() const {

@@ -17,7 +17,6 @@
 #include "gameplay/input/actions.h"
 #include "gameplay/input/menu_actions.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/loader/fade_color_effect.h"
 #include "gameplay/loader/level_loader.h"
@@ -260,7 +259,7 @@ void QuilloManager::Phase2() {
     }
     tempo.Value(*this, "QuilloAlpha", 1.f, 0.5f, {}, 1.2f);
     tempo.Value(*this, "RedHoverAlpha", 0.6f, 0.5f);
-    if (LevelPlatform::mobileVersion) {
+    if (DataManager::IsMobileVersion) {
         if (MobileGameUIManager* hud = MobileGameUIManager::Instance())
             tempo.Value(*hud, "GameOverOpacity", 1.f, 0.5f, {}, 0.7f);
     } else {

@@ -12,6 +12,7 @@
 #include "gameplay/level/info_bar.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/level/mobile_hud.h"
+#include "gameplay/sheet/status.h"
 #include "level_fixture.h"
 #include "toolkit/tempo/tempo.h"
 
@@ -141,7 +142,7 @@ protected:
 // On the desktop build the phone UI removes itself and the info bar shows the title and the projected
 // score in its grade's colour; on the phone build the bar switches itself off.
 TEST_F(DesktopTest, TheInfoBarShowsTheProjectedScoreInItsGradesColour) {
-    LevelPlatform::mobileVersion = false;
+    DataManager::IsMobileVersion = false;
     StartLevel();
     EXPECT_FALSE(Engine().Find("MobileGameUI"));
     ASSERT_TRUE(InfoBar::Instance());
@@ -150,6 +151,8 @@ TEST_F(DesktopTest, TheInfoBarShowsTheProjectedScoreInItsGradesColour) {
     EXPECT_EQ(Bar().ticksCount, 4);
     EXPECT_EQ(Bar().holdsCount, 1);
     EXPECT_EQ(Bar().scoreMesh->text, "100.00%");
+    ASSERT_TRUE(Status::Instance());
+    EXPECT_TRUE(Status::Instance()->GetObject().ActiveSelf()) << "the desktop gauges stay up";
 
     // The first tick Perfect, the second missed: the best still reachable falls below 1.
     bot.emplace(0.f, LevelBot::Device::Keys);
@@ -171,11 +174,12 @@ TEST_F(DesktopTest, TheInfoBarShowsTheProjectedScoreInItsGradesColour) {
     EXPECT_FALSE(Bar().scoreMesh->GetObject().ActiveSelf());
     EXPECT_EQ(Bar().progressBar->color, InfoBar::GradeColor(Grade::A));
 
-    LevelPlatform::mobileVersion = true;
+    DataManager::IsMobileVersion = true;
     LevelLoader::Instance().RestartLevel();
     ASSERT_TRUE(RunUntil([] { return !InTransition(); }));
     ASSERT_TRUE(InfoBar::Instance()) << "registered before it switched off";
     EXPECT_FALSE(Bar().GetObject().ActiveSelf());
+    EXPECT_FALSE(Status::Instance()->GetObject().ActiveSelf());
     EXPECT_TRUE(Engine().Find("MobileGameUI"));
 }
 

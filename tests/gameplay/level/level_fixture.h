@@ -26,7 +26,6 @@
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/level/level_bot.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/level/level_scene.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
@@ -107,7 +106,7 @@ protected:
         SetDifficulty(Difficulty::Hard);
     }
     void TearDown() override {
-        LevelPlatform::mobileVersion = true;
+        DataManager::IsMobileVersion = true;
         host.GetEngine().time.timeScale = 1;
         SongDataContainer::CustomSongsFolder = "customsongs";
         GameStartup::Shutdown();

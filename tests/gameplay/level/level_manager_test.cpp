@@ -196,13 +196,13 @@ TEST_F(LevelControllerTest, ThePauseInputGoesThroughThePhoneMenu) {
     EXPECT_EQ(menu.continues, 1);
     EXPECT_FALSE(Level().Pause());
 
-    LevelPlatform::mobileVersion = false;
+    DataManager::IsMobileVersion = false;
     host.KeyPress("Escape");
     RunSeconds(0.1);
     EXPECT_EQ(menu.pauses, 1) << "the desktop build has its own pause screen";
     EXPECT_TRUE(Level().Pause());
     Engine().Destroy(menu.GetObject());
-    LevelPlatform::mobileVersion = true;
+    DataManager::IsMobileVersion = true;
     host.KeyPress("Space");
     RunSeconds(0.1);
     EXPECT_FALSE(Level().Pause());

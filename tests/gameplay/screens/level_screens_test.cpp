@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "data/state/data_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
@@ -10,7 +11,6 @@
 #include "engine/ui/text.h"
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/level/level_manager.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/screens/mobile_pause_menu_manager.h"
 #include "gameplay/screens/pause_screen.h"
@@ -264,9 +264,9 @@ TEST_F(LevelScreensTest, ALevelPlayedToItsEndRecordsItsMedal) {
 // The desktop build: the pause action shows the pause screen, which restarts on the difficulty chosen
 // beside Restart (written into the preferences first) and quits.
 TEST_F(LevelScreensTest, TheDesktopPauseScreenChoosesTheRestartDifficulty) {
-    LevelPlatform::mobileVersion = false;
+    DataManager::IsMobileVersion = false;
     struct Restore {
-        ~Restore() { LevelPlatform::mobileVersion = true; }
+        ~Restore() { DataManager::IsMobileVersion = true; }
     } restore;
     ASSERT_TRUE(StartLevel(Mode::Challenge, Difficulty::Normal));
     auto& screen = *Engine().FindObjectOfType<PauseScreen>(true);
@@ -323,9 +323,9 @@ TEST_F(LevelScreensTest, TheDesktopPauseScreenChoosesTheRestartDifficulty) {
 
 // The desktop game over shows its own title, subtitle and buttons.
 TEST_F(LevelScreensTest, TheDesktopGameOverFadesInItsTitleAndButtons) {
-    LevelPlatform::mobileVersion = false;
+    DataManager::IsMobileVersion = false;
     struct Restore {
-        ~Restore() { LevelPlatform::mobileVersion = true; }
+        ~Restore() { DataManager::IsMobileVersion = true; }
     } restore;
     ASSERT_TRUE(StartLevel(Mode::Challenge, Difficulty::Hard));
     host.StepSeconds(0.5);

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "data/state/data_manager.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/ui/text.h"
-#include "gameplay/level/level_platform.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/screens/end_level_medal_manager.h"
 #include "screens_fixture.h"
@@ -21,8 +21,8 @@ using Phase = EndLevelMedalManager::Phase;
 
 // The desktop build for the life of the object.
 struct Desktop {
-    Desktop() { LevelPlatform::mobileVersion = false; }
-    ~Desktop() { LevelPlatform::mobileVersion = true; }
+    Desktop() { DataManager::IsMobileVersion = false; }
+    ~Desktop() { DataManager::IsMobileVersion = true; }
 };
 
 struct MedalTest : screens_test::ScreensTest {
