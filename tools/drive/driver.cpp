@@ -209,6 +209,7 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double timeoutSec
 
 void Driver::PrintState() {
     nlohmann::ordered_json state = quor::Game::State();
+    state["objects"] = host_.GetEngine().ActiveScene().ObjectCount();
     state["errors"] = engine::Log::Count(engine::LogLevel::Error);
     state["warnings"] = engine::Log::Count(engine::LogLevel::Warning);
     out_ << state.dump() << std::endl;
