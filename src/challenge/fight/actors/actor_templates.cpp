@@ -6,6 +6,7 @@
 #include "challenge/fight/actors/enemy.h"
 #include "challenge/fight/actors/team.h"
 #include "challenge/fight/actors/team_member.h"
+#include "challenge/world/iso_sprite.h"
 #include "engine/animation/animator.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -70,6 +71,7 @@ void AddSprite(engine::Object& object, const std::string& firstFrame, int sortin
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
     sprite.SetSprite(engine::Sprites::Get(firstFrame));
     sprite.sortingOrder = sortingOrder;
+    object.AddComponent<IsoSprite>();  // faces the fight camera, at its density
 }
 
 engine::Object& AddHero(engine::Object& team, const std::string& name, const std::string& file,
