@@ -4,6 +4,7 @@
 #include "data/state/game_startup.h"
 #include "effects/image/image_effects.h"
 #include "effects/image/lower_res.h"
+#include "effects/special/special_effect_manager.h"
 #include "engine/assets/platform.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -26,8 +27,8 @@
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
-#include "gameplay/screens/level_screens_scene.h"
 #include "gameplay/screens/medal_scene.h"
+#include "scenes/level/rpg_iso_fight_scene.h"
 
 namespace quor {
 
@@ -52,11 +53,6 @@ public:
 };
 
 GameImageEffects imageEffects;
-
-// The level with its pause menu and game-over screen.
-void BuildLevelScene(engine::Scene& scene) {
-    LevelScreensScene::Build(scene);
-}
 
 // The opening screen: the game's name on a panel and a button that counts taps.
 void BuildFirstScene(engine::Scene& scene) {
@@ -143,7 +139,7 @@ void Game::Install(engine::Host& host) {
     LevelImageEffects::Install(&imageEffects);
     auto& engine = host.GetEngine();
     engine.RegisterScene(kFirstScene, BuildFirstScene);
-    engine.RegisterScene(LevelLoader::LevelSceneName, BuildLevelScene);
+    QUOR::Levels::RpgIsoFight::RpgIsoFightScene::Register(engine);
     EndLevelMedalScene::Register(engine);
     LoaderScenes::Register(engine);
     engine.LoadSceneNow(kFirstScene);
@@ -182,8 +178,9 @@ nlohmann::ordered_json Game::State() {
     state["ratio"] = result ? nlohmann::ordered_json(result->ratio) : nullptr;
     state["grade"] = result ? nlohmann::ordered_json(LevelReadout::GradeLetter(result->grade)) : nullptr;
     state["dead"] = player ? nlohmann::ordered_json(player->dead) : nullptr;
-    // No special effects run in a level yet.
-    state["effects"] = player ? nlohmann::ordered_json::array() : nlohmann::ordered_json(nullptr);
+    nlohmann::ordered_json effects = nlohmann::ordered_json::array();
+    for (std::string_view name : SpecialEffectManager::RunningEffectNames()) effects.push_back(name);
+    state["effects"] = player ? effects : nlohmann::ordered_json(nullptr);
     return state;
 }
 

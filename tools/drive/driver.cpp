@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/game.h"
+#include "challenge/fight/level/rpg_iso_level_manager.h"
 #include "data/songs/song.h"
 #include "data/songs/song_pack.h"
 #include "data/songs/songs_database.h"
@@ -209,6 +210,9 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double timeoutSec
 
 void Driver::PrintState() {
     nlohmann::ordered_json state = quor::Game::State();
+    using QUOR::Levels::RpgIsoFight::RpgIsoLevelManager;
+    const RpgIsoLevelManager* fights = RpgIsoLevelManager::Instance();
+    state["fights"] = fights ? nlohmann::ordered_json(fights->FightsWon) : nlohmann::ordered_json(nullptr);
     state["objects"] = host_.GetEngine().ActiveScene().ObjectCount();
     state["errors"] = engine::Log::Count(engine::LogLevel::Error);
     state["warnings"] = engine::Log::Count(engine::LogLevel::Warning);

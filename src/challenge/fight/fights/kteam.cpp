@@ -135,6 +135,7 @@ void KTeam::AttackPhaseAction::End() {
             caller.Defend(d).Attack(d);
             return;
         }
+    ++manager.FightsWon;
     caller.EndFight();
     KTeam& next = caller.Next(KTeam::New());
     manager.GenerateAutoKScript(next);

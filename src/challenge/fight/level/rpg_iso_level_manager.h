@@ -135,6 +135,8 @@ public:
     // The fight set up last; none until the first run to a fight, then replaced by each next one.
     std::shared_ptr<Fight> CurrentFight;
     Phase CurrentPhase = Phase::Exploration;
+    // Fights won since the scene started.
+    int FightsWon = 0;
 
     // Scene setting: the variation to play when a level is started without a chosen song (development).
     LevelVariation debugLevelVariation = LevelVariation::Unknown;

@@ -1,0 +1,131 @@
+#include "scenes/level/rpg_iso_fight_scene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "catalogue/challenges/challenge_catalogue.h"
+#include "challenge/fight/actors/actor_templates.h"
+#include "challenge/fight/actors/enemies_manager.h"
+#include "challenge/fight/actors/team.h"
+#include "challenge/fight/level/rpg_iso_level_manager.h"
+#include "challenge/world/effects_manager.h"
+#include "challenge/world/iso_view.h"
+#include "challenge/world/world_scene.h"
+#include "effects/special/special_effect_manager.h"
+#include "engine/core/engine.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/transform.h"
+#include "engine/render/camera.h"
+#include "gameplay/level/level_scene.h"
+#include "gameplay/loader/level_loader.h"
+#include "gameplay/screens/level_screens_scene.h"
+
+namespace QUOR::Levels::RpgIsoFight {
+
+namespace {
+
+constexpr unsigned kWorldBackground = 0x1b1a2c;  // under the backdrop, seen only before it is drawn
+constexpr float kViewPixelsPerUnit =
+    IsoView::kArtPixelsPerUnit / IsoView::kSpriteScale;  // art px a view unit
+constexpr float kFrameLow = 0.15f;  // of the free view's height, the framed point sits below its middle
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------- camera
+
+int FightCamera::PixelScale(int viewWidth) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<float>(viewWidth) / kArtPixelsAcross)));
+}
+
+void FightCamera::Follow() {
+    auto* camera = GetObject().GetComponent<engine::Camera>();
+    if (!camera) return;
+    if (const engine::Camera* level = levelCamera.Get()) camera->rect = level->rect;
+    const engine::PixelRect view = camera->GetPixelRect();
+    if (view.width <= 0 || view.height <= 0) return;
+
+    const float scale = static_cast<float>(PixelScale(view.width));
+    camera->orthographicSize = static_cast<float>(view.height) / (2 * scale * kViewPixelsPerUnit);
+
+    const engine::Object* heroes = team.Get();
+    const float x = heroes ? heroes->GetTransform().Position().x : 0.f;
+    const engine::Vec3 framed(x + kAhead, 0, 0);
+    // The HUD covers the top of the view: frame the point in the part below it, a little under its middle.
+    const float viewHeight = 2 * camera->orthographicSize;
+    const float free = 1 - std::clamp(hudShare, 0.f, 0.9f);
+    const float below = viewHeight * (1 - free) / 2 + viewHeight * free * kFrameLow;
+    GetTransform().SetRotation(IsoView::CameraRotation());
+    GetTransform().SetPosition(framed - IsoView::CameraForward() * kDistance + IsoView::CameraUp() * below);
+}
+
+// ---------------------------------------------------------------------------------------------- scene
+
+int RpgIsoFightScene::WorldObjectLayer() {
+    if (const int layer = engine::Layers::NameToLayer(WorldLayer); layer >= 0) return layer;
+    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
+        if (engine::Layers::LayerToName(free).empty()) {
+            engine::Layers::Define(free, WorldLayer);
+            return free;
+        }
+    return 0;
+}
+
+void RpgIsoFightScene::MoveToLayer(engine::Object& object, int layer) {
+    if (object.layer != engine::Layers::NameToLayer(IsoView::kFloorObjectLayer)) object.layer = layer;
+    for (engine::Object* child : object.Children()) MoveToLayer(*child, layer);
+}
+
+void RpgIsoFightScene::Register(engine::Engine& engine) {
+    RpgIsoLevelManager::InstallVariations();
+    ChallengeCatalogue::Install();
+    engine.RegisterScene(LevelLoader::LevelSceneName, Build);
+}
+
+void RpgIsoFightScene::Build(engine::Scene& scene) {
+    using engine::Object;
+    const int floorLayer = IsoView::EnsureLayers();
+    const int worldLayer = WorldObjectLayer();
+    const unsigned worldMask = (1u << worldLayer) | (1u << floorLayer);
+
+    // The rhythm level and its screens.
+    const LevelSceneParts parts = LevelScene::Build(scene);
+    LevelScreensScene::AddTo(scene, parts);
+    auto* levelCamera = parts.levelCamera->GetComponent<engine::Camera>();
+    levelCamera->clearFlags = engine::CameraClearFlags::DepthOnly;
+    levelCamera->cullingMask &= ~worldMask;
+
+    // The fight world, seen by its own camera under the level camera. It is the main camera: the world's
+    // sprites turn to face the main camera.
+    Object& world = scene.CreateObject("Fight World");
+    Object& cameraObject = scene.CreateObject("World Camera");
+    cameraObject.tag = "MainCamera";
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.orthographic = true;
+    camera.depth = -5;  // after the screen's background, before the level camera
+    camera.cullingMask = worldMask;
+    camera.backgroundColor = engine::Color::Hex(kWorldBackground);
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 2 * FightCamera::kDistance;
+
+    Team& team = BuildTeam(world);
+    BuildEnemiesManager(world);
+    MapsManager& maps = WorldScene::BuildMaps(scene, &team.GetObject());
+    Object& effects = WorldScene::BuildEffects(scene).GetObject();
+    WorldScene::BuildCanons(cameraObject);
+
+    auto& follow = cameraObject.AddComponent<FightCamera>();
+    follow.team = team.GetObject();
+    follow.levelCamera = *levelCamera;
+    follow.hudShare = parts.levelCamera->GetComponent<PlayfieldCameraFit>()
+                          ? parts.levelCamera->GetComponent<PlayfieldCameraFit>()->topShare
+                          : 0.f;
+
+    for (Object* part : {&world, &maps.GetObject(), &effects, &cameraObject}) MoveToLayer(*part, worldLayer);
+
+    // The effects of the challenge, and the fights.
+    scene.CreateObject("SpecialEffectManager").AddComponent<SpecialEffectManager>();
+    scene.CreateObject("RpgIsoLevelManager").AddComponent<RpgIsoLevelManager>();
+}
+
+}  // namespace QUOR::Levels::RpgIsoFight
