@@ -4,10 +4,10 @@
 // and left, as the map art is drawn.
 //
 // World units: a tile is 4 long. Such a camera shows one unit of x as 1/sqrt(2) of a unit of its view
-// plane, so every picture of the world (drawn at 48 art pixels a unit) is shown at kSpriteScale: a sprite
-// object of the fight world carries an IsoSprite (it faces the camera) and the scale kSpriteScale (mirrored
-// with -kSpriteScale in x). Height (y) shows sqrt(3/2) times taller than in the art, so pictures stand
-// on y = 0 and nothing is drawn by raising it.
+// plane, so every picture of the world (drawn at 48 art pixels a unit) is shown at kSpriteScale of its
+// size: a sprite of the fight world carries an IsoSprite, which turns it towards the camera and shows its
+// picture at that density (its object keeps scale 1, -1 in x to mirror). Height (y) shows sqrt(3/2) times
+// taller than in the art, so pictures stand on y = 0 and nothing is drawn by raising it.
 //
 // Drawing order, back to front, by sorting layer: "Backdrop" (the water or ground below the slabs), "Map
 // Floor", "Map Back" (far scenery, tile waters), "Default" (the characters, ordered among themselves by

@@ -10,8 +10,10 @@ namespace QUOR::Levels::RpgIsoFight {
 
 namespace {
 
+// Objects switched off within the tile are passed over; the tile itself may be waking up, its children
+// not yet marked active.
 const engine::MeshRenderer* FirstFloorRenderer(const engine::Object& object, int floorLayer) {
-    if (!object.ActiveInHierarchy()) return nullptr;
+    if (!object.ActiveSelf()) return nullptr;
     if (object.layer == floorLayer)
         if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) return renderer;
     for (auto* child : object.GetTransform().Children())

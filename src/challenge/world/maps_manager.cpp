@@ -179,7 +179,10 @@ MapPart* MapsManager::PlaceNext(float x) {
     map.pop_front();
     MapPart* model = Template(tile).Get();
     if (!model) {
-        engine::Log::Error("The map has no template for the tile {}; it is left out.", ToString(tile));
+        if (std::find(missingReported_.begin(), missingReported_.end(), tile) == missingReported_.end()) {
+            missingReported_.push_back(tile);
+            engine::Log::Error("The map has no template for the tile {}; it is left out.", ToString(tile));
+        }
         return nullptr;
     }
     // The copy measures its length as it is made, before it is placed.

@@ -140,6 +140,7 @@ private:
     void StopPlacing(const char* why);
 
     std::vector<engine::Ref<MapPart>> placed_;
+    std::vector<MapTile> missingReported_;  // tiles without a template, logged once each
     bool stopped_ = false;
 };
 
