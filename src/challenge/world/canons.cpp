@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/state/data_manager.h"
+#include "effects/special/playfield/canon_special_effects.h"
 #include "engine/core/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
@@ -126,6 +127,46 @@ void SnowCanon::DeclareMembers(KestradToolbox::Members<SnowCanon>& m) {
 
 SnowCanon* SnowCanon::Instance() {
     return KestradToolbox::SceneSingleton<SnowCanon>::Find();
+}
+
+// --- the canon effects' way in
+
+void InstallCanonEffectAccess() {
+    using Kind = ParticleCanons::Kind;
+    ParticleCanons::Install({
+        .chickenCanonManager = [] { return ChickenCanonManager::Instance(); },
+        .setChickenRates =
+            [](ChickenCanonManager& manager, int rate) {
+                if (ChickenCanon* canon = manager.Canon1()) canon->SetEmissionRate(rate);
+                if (ChickenCanon* canon = manager.Canon2()) canon->SetEmissionRate(rate);
+            },
+        .setEmissionRate =
+            [](Kind kind, int rate) {
+                ParticleCanon* canon = nullptr;
+                switch (kind) {
+                    case Kind::NeonRain:
+                        canon = NeonRainCanon::Instance();
+                        break;
+                    case Kind::Sakura:
+                        canon = SakuraCanon::Instance();
+                        break;
+                    case Kind::Snow:
+                        canon = SnowCanon::Instance();
+                        break;
+                }
+                if (!canon) return false;
+                canon->SetEmissionRate(rate);
+                return true;
+            },
+        .setNeonRainColors =
+            [](engine::Color color1, engine::Color color2) {
+                NeonRainCanon* rain = NeonRainCanon::Instance();
+                if (!rain) return false;
+                rain->SetColor1(color1);
+                rain->SetColor2(color2);
+                return true;
+            },
+    });
 }
 
 }  // namespace QUOR::Levels::RpgIsoFight

@@ -121,4 +121,7 @@ public:
     static SnowCanon* Instance();
 };
 
+// Lets the challenges' canon effects, in the layer below, reach the canons of the current scene.
+void InstallCanonEffectAccess();
+
 }  // namespace QUOR::Levels::RpgIsoFight

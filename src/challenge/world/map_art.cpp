@@ -287,12 +287,13 @@ MapPart* MapTileArt::Build(MapTile tile, engine::Object& parent) {
         const engine::Sprite* first = FindSprite(*atlas, tileName + "_water/0");
         const Vec2 pivot = PivotPixels(*first);
         const float share = 1.f / static_cast<float>(waterFrames);
+        // A hair nearer than the back: drawn right after it, and before the backs of nearer tiles.
         auto mesh =
             FacingQuad(tileName + "_water",
                        {-pivot.x, -pivot.y, first->rect.width - pivot.x, first->rect.height - pivot.y},
-                       {0, 0, share, 1}, 0);
+                       {0, 0, share, 1}, kWaterLift);
         engine::Object& water = MeshPiece(root, "Water", mesh, {MaterialFor("Sprites/Default", strip.get())},
-                                          IsoView::kBackLayer, 1);
+                                          IsoView::kBackLayer);
         water.AddComponent<AnimateWater>();
         art.textures.push_back(std::move(strip));
     }

@@ -45,6 +45,7 @@ struct MapTileArt {
     static constexpr float kFaceArtPixels = 24;
     static constexpr float kBackdropReach = 24;  // how far the backdrop goes on either side, in z
     static constexpr float kFrontLift = 1.6f;    // world units towards the camera
+    static constexpr float kWaterLift = 0.02f;
 
     static std::string_view AtlasOf(MapTile tile);
     static std::string_view FloorOf(MapTile tile);

@@ -169,7 +169,7 @@ void WorldScene::BuildCanons(engine::Object& worldCamera) {
     FallFromAbove(sakura, 16);
     sakura.startSpeed = {0.9f, 1.6f};
     sakura.startLifetime = 10;
-    sakura.startSize = {0.12f, 0.2f};
+    sakura.startSize = {0.16f, 0.28f};
     sakura.startRotation = {0, 360};
     sakura.rotationOverLifetime = {-200, 200};
     sakura.colorOverLifetime = {{1, 1, 1, 1}, {1, 1, 1, 0.6f}};
@@ -181,7 +181,7 @@ void WorldScene::BuildCanons(engine::Object& worldCamera) {
     FallFromAbove(snow, 16);
     snow.startSpeed = {0.5f, 1.1f};
     snow.startLifetime = 16;
-    snow.startSize = {0.07f, 0.2f};
+    snow.startSize = {0.1f, 0.26f};
     snow.rotationOverLifetime = {-40, 40};
     Show(flakes, snow, "canons/snowflake/1");
     flakes.AddComponent<SnowCanon>();
