@@ -168,6 +168,31 @@ TEST_F(DrawingTest, WaterStepsThroughItsFramesWithTheGameTime) {
     EXPECT_GT(engine->time.time, 0.75) << "every frame was seen";
 }
 
+TEST_F(WorldTest, AnIsoSpriteFacesTheMainCameraAtTheWorldsDensity) {
+    Object& camera = engine->CreateObject("World Camera");
+    camera.tag = "MainCamera";
+    camera.GetTransform().SetRotation(IsoView::CameraRotation());
+    camera.AddComponent<engine::Camera>();
+    const auto picture = engine::Texture::FromImage(Image(48, 48, Color(1, 1, 1, 1)));
+    Object& figure = engine->CreateObject("Figure");
+    auto& sprite = figure.AddComponent<engine::SpriteRenderer>(engine::Sprite::Whole(*picture, 48));
+    figure.AddComponent<IsoSprite>();
+    const float shown = 48 / IsoView::kSpriteScale;
+    for (int i = 0; i < 3; ++i) {
+        Frame();
+        EXPECT_FLOAT_EQ(sprite.sprite->pixelsPerUnit, shown)
+            << "frame " << i << ": once, not again and again";
+    }
+    const engine::Quat turned = figure.GetTransform().Rotation(), wanted = IsoView::CameraRotation();
+    EXPECT_NEAR(std::abs(glm::dot(turned, wanted)), 1, 1e-5f);
+    // A new picture (as an animator sets one) is brought to the same density.
+    sprite.sprite = engine::Sprite::Whole(*picture, 48);
+    Frame();
+    EXPECT_FLOAT_EQ(sprite.sprite->pixelsPerUnit, shown);
+    EXPECT_NEAR(sprite.GetBounds().extents.y * 2, IsoView::kSpriteScale * IsoView::CameraUp().y, 1e-3f)
+        << "a unit of picture is 1/sqrt(2) of a unit on screen";
+}
+
 TEST_F(DrawingTest, ASpriteBehindNearSceneryShowsThroughItWithTheBehindObjectMaterial) {
     MakeCamera({0, 0, 0});
     // A red wall of scenery near the camera, and a blue figure twice its width standing behind it.
