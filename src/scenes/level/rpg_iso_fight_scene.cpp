@@ -8,6 +8,7 @@
 #include "challenge/fight/actors/enemies_manager.h"
 #include "challenge/fight/actors/team.h"
 #include "challenge/fight/level/rpg_iso_level_manager.h"
+#include "challenge/world/canons.h"
 #include "challenge/world/effects_manager.h"
 #include "challenge/world/iso_view.h"
 #include "challenge/world/world_scene.h"
@@ -20,6 +21,7 @@
 #include "gameplay/level/level_scene.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/screens/level_screens_scene.h"
+#include "toolkit/base/motion_components.h"
 
 namespace QUOR::Levels::RpgIsoFight {
 
@@ -35,11 +37,11 @@ constexpr float kFrameLow = 0.15f;  // of the free view's height, the framed poi
 // ---------------------------------------------------------------------------------------------- camera
 
 int FightCamera::PixelScale(int viewWidth) {
-    return std::max(1, static_cast<int>(std::lround(static_cast<float>(viewWidth) / kArtPixelsAcross)));
+    return std::max(1, static_cast<int>(static_cast<float>(viewWidth) / kArtPixelsAcross));
 }
 
 void FightCamera::Follow() {
-    auto* camera = GetObject().GetComponent<engine::Camera>();
+    auto* camera = GetObject().GetComponentInChildren<engine::Camera>();
     if (!camera) return;
     if (const engine::Camera* level = levelCamera.Get()) camera->rect = level->rect;
     const engine::PixelRect view = camera->GetPixelRect();
@@ -79,6 +81,7 @@ void RpgIsoFightScene::MoveToLayer(engine::Object& object, int layer) {
 void RpgIsoFightScene::Register(engine::Engine& engine) {
     RpgIsoLevelManager::InstallVariations();
     ChallengeCatalogue::Install();
+    InstallCanonEffectAccess();
     engine.RegisterScene(LevelLoader::LevelSceneName, Build);
 }
 
@@ -96,10 +99,13 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
     levelCamera->cullingMask &= ~worldMask;
 
     // The fight world, seen by its own camera under the level camera. It is the main camera: the world's
-    // sprites turn to face the main camera.
+    // sprites turn to face the main camera. The rig follows the fight; the camera in it is free to shake
+    // (the beat shake of the challenges) across the view.
     Object& world = scene.CreateObject("Fight World");
-    Object& cameraObject = scene.CreateObject("World Camera");
+    Object& rig = scene.CreateObject("World Camera");
+    Object& cameraObject = rig.Child("Main Camera");
     cameraObject.tag = "MainCamera";
+    cameraObject.AddComponent<KestradToolbox::GameObjectShaker2D>();
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.depth = -5;  // after the screen's background, before the level camera
@@ -114,14 +120,14 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
     Object& effects = WorldScene::BuildEffects(scene).GetObject();
     WorldScene::BuildCanons(cameraObject);
 
-    auto& follow = cameraObject.AddComponent<FightCamera>();
+    auto& follow = rig.AddComponent<FightCamera>();
     follow.team = team.GetObject();
     follow.levelCamera = *levelCamera;
     follow.hudShare = parts.levelCamera->GetComponent<PlayfieldCameraFit>()
                           ? parts.levelCamera->GetComponent<PlayfieldCameraFit>()->topShare
                           : 0.f;
 
-    for (Object* part : {&world, &maps.GetObject(), &effects, &cameraObject}) MoveToLayer(*part, worldLayer);
+    for (Object* part : {&world, &maps.GetObject(), &effects, &rig}) MoveToLayer(*part, worldLayer);
 
     // The effects of the challenge, and the fights.
     scene.CreateObject("SpecialEffectManager").AddComponent<SpecialEffectManager>();

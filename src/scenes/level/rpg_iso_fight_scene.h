@@ -22,7 +22,7 @@ namespace QUOR::Levels::RpgIsoFight {
 
 // Keeps the world camera on the fight: the point a little ahead of the hero team (between the heroes and
 // the enemies they meet) low in the middle of the game view, the level camera's viewport, and the art drawn
-// at a whole number of screen pixels per art pixel.
+// at a whole number of screen pixels per art pixel. It moves its own object, the rig that holds the camera.
 class FightCamera : public engine::Component {
 public:
     static constexpr float kArtPixelsAcross = 270;  // about this many art pixels across the game view
