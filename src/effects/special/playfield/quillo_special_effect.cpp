@@ -8,6 +8,7 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/sheet/musicsheet_canvas.h"
 
 namespace {
@@ -37,11 +38,22 @@ void QuilloSpecialEffect::StartEffect() {
     quilloRenderer = cameo.GetComponent<engine::SpriteRenderer>();
     quilloAnimator = cameo.GetComponent<engine::Animator>();
     if (engine::Animator* animator = quilloAnimator.Get()) animator->SetInteger(DanceParameter, Dance);
+    paused_ = false;
+    KeepTempo();
     ApplyValues();
 }
 
 void QuilloSpecialEffect::UpdateEffect() {
+    KeepTempo();
     ApplyValues();
+}
+
+void QuilloSpecialEffect::KeepTempo() {
+    engine::Animator* animator = quilloAnimator.Get();
+    if (!animator) return;
+    const RhythmManager* clock = RhythmManager::Instance();
+    const float bpm = clock && clock->bpm > 0 ? clock->bpm : DanceBpm;
+    animator->speed = paused_ ? 0.f : bpm / DanceBpm;
 }
 
 void QuilloSpecialEffect::ApplyValues() {
@@ -78,9 +90,11 @@ void QuilloSpecialEffect::StopEffect() {
 }
 
 void QuilloSpecialEffect::PauseEffect() {
-    if (engine::Animator* animator = quilloAnimator.Get()) animator->speed = 0;
+    paused_ = true;
+    KeepTempo();
 }
 
 void QuilloSpecialEffect::UnpauseEffect() {
-    if (engine::Animator* animator = quilloAnimator.Get()) animator->speed = 1;
+    paused_ = false;
+    KeepTempo();
 }

@@ -36,6 +36,8 @@ public:
 
     static constexpr const char* TemplateName = "QuilloEffect";
     static constexpr const char* DanceParameter = "dance";
+    // The dances are drawn for this tempo; the cameo plays them at the song's.
+    static constexpr float DanceBpm = 120;
 
     QuilloSpecialEffect(int dance, QuilloParameters start, QuilloParameters end)
         : Start(start), End(end), Dance(dance) {}
@@ -63,8 +65,11 @@ public:
 
 private:
     void ApplyValues();
+    // The dance at the song's tempo, or frozen while paused.
+    void KeepTempo();
 
     engine::Ref<engine::Object> quillo;
     engine::Ref<engine::SpriteRenderer> quilloRenderer;
     engine::Ref<engine::Animator> quilloAnimator;
+    bool paused_ = false;
 };
