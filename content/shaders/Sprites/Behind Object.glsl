@@ -12,7 +12,7 @@ void main() {
     if (color.a < 0.5) discard;
     // Keeps a trace of the picture's shading so the pose still reads.
     float light = dot(color.rgb, vec3(0.3, 0.59, 0.11));
-    fragColor = vec4(mix(vec3(0.78, 0.86, 1.0), vec3(light), 0.25), 0.55);
+    fragColor = vec4(mix(vec3(0.8, 0.88, 1.0), vec3(light), 0.2), 0.62);
 }
 @pass Visible
 @state ztest=lequal
