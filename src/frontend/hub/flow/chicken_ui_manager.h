@@ -10,8 +10,10 @@
 // runs the state is Transition and Validate, Back, Next and Previous are ignored. A validation whose song
 // must be downloaded hands over to the download overlay and stays in Transition until EndDownloading.
 //
-// The state machine is in chicken_ui_manager.cpp; the view side (creation of shaders, cameras and effects,
-// the re-skin by game mode, UpdateView and the boxes) is in overlay/chicken_ui_view.cpp.
+// Two files implement it. flow/chicken_ui_manager.cpp: DeclareMembers (with the child wiring), Instance,
+// Awake (which calls SetUpView), Start, Update (which calls UpdateViewEachFrame), the state machine and the
+// Show... forwarding. overlay/chicken_ui_view.cpp: SetUpView (wiring, shaders, cameras and effects),
+// UpdateViewEachFrame, SetGameMode, ShowSongsBoxOrSongsInfos, UpdateView and GetSongPackFromChallenge.
 //
 // Children: "WorldPreview", "SongsBox", "Title Box", "Navigation Box", "DifficultyBox", "SongInfosBox".
 
@@ -152,7 +154,6 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     // View side: the wiring and the set-up of shaders, cameras and effects (called from Awake).
