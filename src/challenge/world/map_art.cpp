@@ -247,7 +247,7 @@ engine::Image MapTileArt::FrameStrip(std::string_view atlasName, std::string_vie
     return strip;
 }
 
-MapPart* MapTileArt::Build(MapTile tile, engine::Object& parent) {
+MapPart* MapTileArt::Build(MapTile tile, engine::Object& parent, Strips* strips) {
     const TileRow& row = RowOf(tile);
     const std::string tileName(ToString(tile));
     const engine::SpriteAtlas* atlas = engine::Sprites::FindAtlas(row.atlas);
@@ -264,8 +264,16 @@ MapPart* MapTileArt::Build(MapTile tile, engine::Object& parent) {
     engine::Object& root = parent.Child(tileName);
     auto& art = root.AddComponent<ArtTextures>();
 
-    int backdropFrames = 0;
-    if (auto strip = StripTexture(row.atlas, "backdrop", backdropFrames)) {
+    Strips own;
+    if (!strips) strips = &own;
+    auto found = strips->find(row.atlas);
+    if (found == strips->end()) {
+        int frames = 0;
+        auto made = StripTexture(row.atlas, "backdrop", frames);
+        found = strips->emplace(row.atlas, std::make_pair(std::move(made), frames)).first;
+    }
+    const int backdropFrames = found->second.second;
+    if (auto strip = found->second.first) {
         auto material = MaterialFor("Unlit/IsoBackdrop", strip.get());
         material->SetFloat("_Frames", static_cast<float>(backdropFrames));
         engine::Object& backdrop =

@@ -12,8 +12,11 @@
 // - "Front": the near scenery, flat towards the camera and lifted towards it so it covers whatever stands
 //   on the tile; its solid pixels write depth.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "challenge/world/maps_manager.h"
@@ -50,9 +53,12 @@ struct MapTileArt {
     static std::string_view AtlasOf(MapTile tile);
     static std::string_view FloorOf(MapTile tile);
 
+    // Pictures made once for several templates: the backdrop of each world, with its frame count.
+    using Strips = std::map<std::string, std::pair<std::shared_ptr<engine::Texture>, int>, std::less<>>;
+
     // The template of one tile, under `parent`, named after the tile. nullptr after a logged error when its
-    // atlas or floor is missing.
-    static MapPart* Build(MapTile tile, engine::Object& parent);
+    // atlas or floor is missing. Templates built with the same `strips` share their world's backdrop.
+    static MapPart* Build(MapTile tile, engine::Object& parent, Strips* strips = nullptr);
 
     // The frames `NAME/0`..`/3` of an atlas side by side in one texture (or `NAME` alone), rows from the
     // top; empty when the atlas has neither.

@@ -90,9 +90,10 @@ MapsManager& WorldScene::BuildMaps(engine::Scene& scene, std::span<const MapTile
     if (team) manager.team = team;
     engine::Object& holder = root.Child("Templates");
     holder.SetActive(false);
+    MapTileArt::Strips backdrops;
     for (MapTile tile : tiles) {
         if (manager.Template(tile)) continue;
-        if (MapPart* part = MapTileArt::Build(tile, holder)) manager.Template(tile) = part;
+        if (MapPart* part = MapTileArt::Build(tile, holder, &backdrops)) manager.Template(tile) = part;
     }
     return manager;
 }
