@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "data/state/data_manager.h"
+#include "effects/image/image_effect_preload.h"
 #include "engine/core/log.h"
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/level/level_manager.h"
@@ -42,6 +43,9 @@ std::vector<std::string_view> SpecialEffectManager::RunningEffectNames() {
 }
 
 void SpecialEffectManager::Start() {
+    // Before the song: an image effect's first frame then finds its shaders compiled.
+    if (DataManager::Instance().CurrentGameMode == DataManager::GameMode::Challenge)
+        ImageEffectPreload::Run();
     if (QUOR::Levels::LevelManager* level = QUOR::Levels::LevelManager::Instance()) {
         pauseChanged_ = level->PauseChanged().Subscribe([this](bool isPaused) { OnPauseChanged(isPaused); });
         justDied_ = level->JustDied().Subscribe([this] { OnJustDied(); });
