@@ -74,6 +74,7 @@ public:
     engine::Ref<engine::UiImage> frame;       // "Frame"
 
     // The opacity of title, background and frame (their colours kept).
+    float Alpha() const { return alpha_; }
     void SetAlpha(float alpha);
     // 1 once the weekly songs are ready, else 0.5.
     void UpdateAlpha();
@@ -85,6 +86,9 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override { UpdateAlpha(); }
+
+private:
+    float alpha_ = 1;
 };
 
 }  // namespace QUOR::Menus::ChallengeMode

@@ -1,0 +1,71 @@
+#include "frontend/hub/start/small_widgets.h"
+
+#include <fmt/format.h>
+
+#include "data/state/data_manager.h"
+#include "engine/core/object.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/ui/text.h"
+#include "gameplay/input/actions.h"
+#include "toolkit/base/components_helper.h"
+
+namespace QUOR::Menus::ChallengeMode {
+
+namespace {
+const bool kMembers = KestradToolbox::RegisterMembers<SpriteActionButton>();
+}  // namespace
+
+// ------------------------------------------------------------------------------------------ ShowVersion
+
+void ShowVersion::Awake() {
+    text = GetComponent<engine::Text>();
+}
+
+void ShowVersion::Start() {
+    if (text) text->text = fmt::format("v{}", DataManager::GameVersion.ToString());
+}
+
+// ----------------------------------------------------------------------------------- ShowIfDorvHatesYou
+
+void ShowIfDorvHatesYou::Awake() {
+    const auto& save = DataManager::Instance().Save().Current;
+    GetObject().SetActive(save && save->DorvHatesYou);
+}
+
+// ----------------------------------------------------------------------------------- SpriteActionButton
+
+void SpriteActionButton::DeclareMembers(KestradToolbox::Members<SpriteActionButton>& m) {
+    m.Field("buttonSprite", &SpriteActionButton::buttonSprite).Self();
+}
+
+void SpriteActionButton::Awake() {
+    Wire(*this);
+    UpdateSprite();
+}
+
+void SpriteActionButton::UpdateSprite() {
+    if (!buttonSprite) return;
+    const engine::Sprite* icon = nullptr;
+    switch (Actions::SkinToDisplay()) {
+        case Skin::Xbox:
+            icon = xboxButtonIcon;
+            break;
+        case Skin::PlayStation:
+            icon = playstationButtonIcon;
+            break;
+        case Skin::Computer:
+            icon = pcIcon;
+            break;
+        case Skin::Mobile:
+            icon = mobileIcon;
+            break;
+        case Skin::Switch:
+            icon = switchConcreteIcon;
+            break;
+        default:
+            return;
+    }
+    buttonSprite->SetSprite(icon);
+}
+
+}  // namespace QUOR::Menus::ChallengeMode
