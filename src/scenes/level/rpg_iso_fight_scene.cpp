@@ -30,7 +30,9 @@ namespace {
 constexpr unsigned kWorldBackground = 0x1b1a2c;  // under the backdrop, seen only before it is drawn
 constexpr float kViewPixelsPerUnit =
     IsoView::kArtPixelsPerUnit / IsoView::kSpriteScale;  // art px a view unit
-constexpr float kFrameLow = 0.15f;  // of the free view's height, the framed point sits below its middle
+// Of the free view's height, how far below its middle the framed point sits. In the middle, the heroes
+// stand left of the centre target and the enemies above and right of it, clear of the popups.
+constexpr float kFrameLow = 0.0f;
 
 }  // namespace
 
@@ -53,7 +55,7 @@ void FightCamera::Follow() {
     const engine::Object* heroes = team.Get();
     const float x = heroes ? heroes->GetTransform().Position().x : 0.f;
     const engine::Vec3 framed(x + kAhead, 0, 0);
-    // The HUD covers the top of the view: frame the point in the part below it, a little under its middle.
+    // The HUD covers the top of the view: frame the point in the part below it.
     const float viewHeight = 2 * camera->orthographicSize;
     const float free = 1 - std::clamp(hudShare, 0.f, 0.9f);
     const float below = viewHeight * (1 - free) / 2 + viewHeight * free * kFrameLow;
