@@ -1,14 +1,18 @@
 #include "driver.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 
 #include "app/game.h"
+#include "challenge/fight/level/challenge_descriptor.h"
 #include "challenge/fight/level/rpg_iso_level_manager.h"
 #include "data/songs/song.h"
 #include "data/songs/song_pack.h"
 #include "data/songs/songs_database.h"
 #include "data/state/data_manager.h"
+#include "effects/special/special_effect_base.h"
 #include "engine/core/engine.h"
 #include "engine/host/scripted_host.h"
 #include "engine/ui/event_system.h"
@@ -31,6 +35,14 @@ std::optional<std::string> LevelSong(int level) {
     if (level < 1 || static_cast<size_t>(level) > packs.size() * 5) return std::nullopt;
     const SongPack& pack = *packs[static_cast<size_t>(level - 1) / 5];
     return *pack.Songs()[static_cast<size_t>(level - 1) % 5];
+}
+
+// A beat as the shortest decimal that reads back as the same float; "-" for an unset bound.
+std::string BeatText(std::optional<float> beat) {
+    if (!beat) return "-";
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, *beat);
+    return {text, result.ptr};
 }
 
 }  // namespace
@@ -101,6 +113,7 @@ std::optional<std::string> Driver::Execute(const Command& c) {
         PrintState();
         return std::nullopt;
     }
+    if (c.verb == "effects") return PrintEffects(std::stoi(w[0]));
     return "'" + c.verb + "' is not available in this build";
 }
 
@@ -206,6 +219,18 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double timeoutSec
         StepFrame();
     }
     return true;
+}
+
+std::optional<std::string> Driver::PrintEffects(int challenge) {
+    using QUOR::Levels::RpgIsoFight::ChallengeDescriptor;
+    const auto descriptor =
+        ChallengeDescriptor::GetChallengeDescriptor(LevelVariations::ForChallenge(challenge));
+    if (!descriptor) return "no challenge " + std::to_string(challenge);
+    for (const auto& effect : descriptor->SpecialEffects)
+        out_ << effect->Name() << '\t' << BeatText(effect->StartBeat) << '\t' << BeatText(effect->EndBeat)
+             << '\n';
+    out_.flush();
+    return std::nullopt;
 }
 
 void Driver::PrintState() {

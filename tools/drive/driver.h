@@ -35,6 +35,8 @@ private:
     std::optional<std::string> StartLevel(const Command& command);
     std::optional<std::string> Bot(const Command& command);
     void PrintState();
+    // `effects N`: challenge N's effects in scheduling order, one a line (name, start, end).
+    std::optional<std::string> PrintEffects(int challenge);
 
     // Frames as the host runs them, with the scripted player's presses fed before each.
     void StepFrame();

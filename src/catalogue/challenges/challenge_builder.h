@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "catalogue/challenges/challenge_catalogue.h"
+#include "challenge/world/canons.h"
+#include "effects/special/playfield/boombox_special_effect.h"
+#include "effects/special/playfield/canon_special_effects.h"
+#include "effects/special/playfield/playfield_special_effects.h"
+#include "effects/special/playfield/quillo_special_effect.h"
+#include "effects/special/post/post_process_special_effects.h"
 #include "effects/special/special_effect_base.h"
 
 namespace QUOR::Levels::RpgIsoFight::ChallengeBuilder {
@@ -53,6 +59,15 @@ inline std::shared_ptr<ChallengeDescriptor> NewDescriptor() {
 }
 
 // --- an effect timeline: each row an effect with its window in song beats; an absent bound is open.
+//
+// A timeline lists its rows one a line in scheduling order (never sorted by start beat: where two rows act
+// on one setting in a frame, the later row writes last), so the formatter is kept off it.
+
+// The parameter records, written in their constructors' order.
+using Glitch = GlitchSpecialEffect::GlitchParameters;  // displacement and colour, intensity then probability
+using Wave = WaveSpecialEffect::WaveParameters;        // centre, amount, wave amount, wave speed
+using Quillo = QuilloSpecialEffect::QuilloParameters;  // place on the canvas, size, rotation, opacity
+using Demake = DemakeSpecialEffect::DemakeEffect;
 
 template <std::derived_from<SpecialEffectBase> Effect>
 std::shared_ptr<SpecialEffectBase> During(float start, float end, Effect effect) {
@@ -76,6 +91,22 @@ std::shared_ptr<SpecialEffectBase> Until(float end, Effect effect) {
 template <std::derived_from<SpecialEffectBase> Effect>
 std::shared_ptr<SpecialEffectBase> Always(Effect effect) {
     return std::make_shared<Effect>(std::move(effect));
+}
+
+// A chicken-canon set-up: white chickens from the first canon, then black ones from the second, each at
+// `rate` a second with start sizes drawn from its range (x the smallest, y the largest).
+inline void SetUpChickenCanons(ChickenCanonManager& chickens, int rate, engine::Vec2 whiteSizes,
+                               engine::Vec2 blackSizes) {
+    if (ChickenCanon* canon = chickens.Canon1()) {
+        canon->SetEmissionRate(rate);
+        canon->SetMinMaxSize(whiteSizes);
+        canon->SetChickenType(EnemyType::ClassicWhite);
+    }
+    if (ChickenCanon* canon = chickens.Canon2()) {
+        canon->SetEmissionRate(rate);
+        canon->SetMinMaxSize(blackSizes);
+        canon->SetChickenType(EnemyType::ClassicBlack);
+    }
 }
 
 }  // namespace QUOR::Levels::RpgIsoFight::ChallengeBuilder
