@@ -29,6 +29,7 @@
 #include "frontend/hub/overlay/song_infos_box.h"
 #include "frontend/hub/overlay/songs_box.h"
 #include "frontend/hub/overlay/world_preview.h"
+#include "frontend/hub/start/hub_shaders.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/tempo/tempo.h"
 #include "toolkit/text/glob_manager.h"
@@ -50,19 +51,6 @@ bool Contains(const std::string& text, const T& part) {
 }
 
 }  // namespace
-
-// The texture of a palette sprite goes to "_SwapTexture", with the sprite's place in its page as the
-// texture's scale and offset ("_SwapTexture_ST"), so a palette may live in an atlas.
-static void SetSwapPalette(engine::Material& material, const engine::Sprite* palette) {
-    if (!palette || !palette->texture) {
-        material.SetTexture("_SwapTexture", nullptr);
-        return;
-    }
-    material.SetTexture("_SwapTexture", palette->texture.Get());
-    const engine::Rect uv = palette->UvRect();
-    material.SetTextureScale("_SwapTexture", {uv.width, uv.height});
-    material.SetTextureOffset("_SwapTexture", {uv.x, uv.y});
-}
 
 void ChickenUIManager::SetUpView() {
     Wire(*this);
@@ -200,7 +188,7 @@ void ChickenUIManager::UpdateView() {
     const bool challenge = data.CurrentGameMode == DataManager::GameMode::Challenge;
     for (const auto& image : swappableImages)
         if (image && ShaderIs(image->material, swapColorShader))
-            SetSwapPalette(*image->material, challenge ? _evilPalette : graphics._palette);
+            HubShaders::SetSwapPalette(*image->material, challenge ? _evilPalette : graphics._palette);
     for (const auto& text : bitmapShadowTexts)
         if (text && ShaderIs(text->material, textBitmapShadowShader))
             text->material->SetColor("_ShadowColor", challenge ? _evilShadowColor : graphics._shadowColor);

@@ -1,0 +1,66 @@
+#include "frontend/hub/overlay/hub_overlay_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/rect_transform.h"
+
+namespace QUOR::Menus::ChallengeMode {
+
+void HubOverlayLayout::Add(engine::RectTransform& rect, Place portrait, Place landscape) {
+    entries_.push_back({engine::Ref<engine::RectTransform>(rect), portrait, landscape, false});
+}
+
+void HubOverlayLayout::AddVertical(engine::RectTransform& rect, Height portrait, Height landscape) {
+    Place p, l;
+    p.anchor.y = portrait.anchor;
+    p.position.y = portrait.position;
+    l.anchor.y = landscape.anchor;
+    l.position.y = landscape.position;
+    entries_.push_back({engine::Ref<engine::RectTransform>(rect), p, l, true});
+}
+
+bool HubOverlayLayout::IsLandscape() {
+    const auto& screen = engine::Engine::Current().screen;
+    return screen.width > screen.height;
+}
+
+void HubOverlayLayout::Apply() {
+    const bool landscape = IsLandscape();
+    appliedShape_ = landscape ? 1 : 0;
+    for (auto& entry : entries_) {
+        engine::RectTransform* rect = entry.rect.Get();
+        if (!rect) continue;
+        const Place& place = landscape ? entry.landscape : entry.portrait;
+        if (entry.verticalOnly) {
+            rect->anchorMin.y = rect->anchorMax.y = place.anchor.y;
+            rect->anchoredPosition.y = place.position.y;
+            continue;
+        }
+        rect->anchorMin = rect->anchorMax = place.anchor;
+        rect->pivot = place.pivot;
+        rect->anchoredPosition = place.position;
+        rect->sizeDelta = place.size;
+    }
+}
+
+void HubOverlayLayout::LateUpdate() {
+    if (appliedShape_ != (IsLandscape() ? 1 : 0)) Apply();
+}
+
+float PixelCanvasFit::ScaleFor(int width, int height, float shortSide) {
+    const float shorter = static_cast<float>(std::min(width, height));
+    return std::max(1.f, std::floor(shorter / shortSide));
+}
+
+void PixelCanvasFit::Fit() {
+    if (auto* scaler = GetComponent<engine::CanvasScaler>()) {
+        const auto& screen = engine::Engine::Current().screen;
+        scaler->scaleMode = engine::ScaleMode::ConstantPixelSize;
+        scaler->scaleFactor = ScaleFor(screen.width, screen.height, shortSide);
+    }
+}
+
+}  // namespace QUOR::Menus::ChallengeMode
