@@ -210,6 +210,7 @@ void SettingsBoxArrow::OnPointerDown(const engine::PointerEvent&) {
 }
 
 void SettingsBoxArrow::OnPointerClick(const engine::PointerEvent&) {
+    if (!box) box = GetObject().GetComponentInParent<SettingsBox>();
     if (!box) return;
     if (right)
         box->Right();
@@ -219,6 +220,20 @@ void SettingsBoxArrow::OnPointerClick(const engine::PointerEvent&) {
 
 void SettingsBoxArrow::ResetPosition() {
     GetTransform().SetLocalPosition(basePosition);
+}
+
+// ------------------------------------------------------------------------------------------------ labels
+
+void SettingsLabel::UpdateView() {
+    auto* text = GetComponent<engine::Text>();
+    const KestradToolbox::Text::Glob* table = OptionsTable();
+    if (!text || !table) return;
+    text->text = table->Get(key);
+    shownLanguage = KestradToolbox::Text::Glob::DefaultLanguage;
+}
+
+void SettingsLabel::Update() {
+    if (shownLanguage != KestradToolbox::Text::Glob::DefaultLanguage) UpdateView();
 }
 
 }  // namespace QUOR::Menus::ChallengeMode

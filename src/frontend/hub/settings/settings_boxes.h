@@ -11,12 +11,14 @@
 //
 // Each press gives the selection haptic; the language, vibrations and link boxes also the sound "defil".
 
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_system.h"
 #include "toolkit/base/members.h"
+#include "toolkit/text/glob.h"
 
 namespace engine {
 class Text;
@@ -107,6 +109,23 @@ protected:
 
 private:
     engine::Vec3 basePosition{0};
+};
+
+// A text of the options table on its object, rewritten when shown and whenever the language changes.
+class SettingsLabel : public engine::Component {
+public:
+    explicit SettingsLabel(std::string textKey = {}) : key(std::move(textKey)) {}
+
+    std::string key;  // scene setting
+
+    void UpdateView();
+
+protected:
+    void OnEnable() override { UpdateView(); }
+    void Update() override;
+
+private:
+    std::optional<KestradToolbox::Text::Glob::Language> shownLanguage;
 };
 
 }  // namespace QUOR::Menus::ChallengeMode

@@ -103,7 +103,7 @@ void MobileWeeklyFreeSongsButton::Awake() {
     StartScreenButton::Awake();
 }
 
-void MobileWeeklyFreeSongsButton::Start() {
+void MobileWeeklyFreeSongsButton::OnEnable() {
     UpdateText();
     UpdateAlpha();
 }

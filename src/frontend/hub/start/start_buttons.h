@@ -63,7 +63,8 @@ public:
     void OnPointerClick(const engine::PointerEvent& event) override;
 
 protected:
-    void Start() override { UpdateText(); }
+    // Written whenever the start screen shows, so a language chosen in the settings shows at once.
+    void OnEnable() override { UpdateText(); }
 };
 
 class MobileWeeklyFreeSongsButton : public StartScreenButton {
@@ -84,7 +85,7 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
+    void OnEnable() override;
     void Update() override { UpdateAlpha(); }
 
 private:
