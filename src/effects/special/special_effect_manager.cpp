@@ -42,10 +42,12 @@ std::vector<std::string_view> SpecialEffectManager::RunningEffectNames() {
     return names;
 }
 
-void SpecialEffectManager::Start() {
-    // Before the song: an image effect's first frame then finds its shaders compiled.
+void SpecialEffectManager::Awake() {
     if (DataManager::Instance().CurrentGameMode == DataManager::GameMode::Challenge)
         ImageEffectPreload::Run();
+}
+
+void SpecialEffectManager::Start() {
     if (QUOR::Levels::LevelManager* level = QUOR::Levels::LevelManager::Instance()) {
         pauseChanged_ = level->PauseChanged().Subscribe([this](bool isPaused) { OnPauseChanged(isPaused); });
         justDied_ = level->JustDied().Subscribe([this] { OnJustDied(); });

@@ -42,6 +42,9 @@ public:
     int ExecutionOrder() const override { return -105; }
 
 protected:
+    // In challenge mode, compiles the image effects' shaders while the level scene is built, before the
+    // song plays: one compiled on an effect's first frame would stall that frame.
+    void Awake() override;
     void Start() override;
     void Update() override;
     void OnDestroy() override;

@@ -228,7 +228,16 @@ void Shader::Release() const {
     }
 }
 
+namespace {
+int compileCount = 0;
+}  // namespace
+
+int Shaders::CompileCount() {
+    return compileCount;
+}
+
 bool Shader::Compile(ShaderPass& pass) const {
+    ++compileCount;
     pass.generation = gl::Generation();
     pass.program = 0;
     pass.failed = true;

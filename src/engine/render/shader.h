@@ -113,6 +113,8 @@ public:
     static void Clear();
     // <content root>/shaders
     static std::string Folder();
+    // Shader passes compiled so far in this run (a compile stalls its frame: benchmarks count them).
+    static int CompileCount();
 };
 
 }  // namespace engine
