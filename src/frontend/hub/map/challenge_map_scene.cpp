@@ -39,11 +39,12 @@ constexpr float kMarginLeft = 10;  // sea before the first world
 constexpr float kWeeklyGap = 8;    // sea between the last world and the week's island
 constexpr float kMarginRight = 10;
 
-// Drawing order within the map's sorting layer: ground, band, road, decor (by y, lower in front), points,
-// results, marker.
+// Drawing order within the map's sorting layer: ground, band and its shore, the ridges between worlds,
+// road, decor (by y, lower in front), points, results, marker.
 constexpr int kGroundOrder = 0;
 constexpr int kBandOrder = 1;
-constexpr int kRoadOrder = 3;
+constexpr int kRidgeOrder = 3;
+constexpr int kRoadOrder = 4;
 constexpr int kDecorOrder = 10;  // + 0..199 by y
 constexpr int kPointOrder = 300;
 constexpr int kResultOrder = 301;
@@ -126,9 +127,15 @@ void Terrain(Object& parent, const WorldArt& art, float x0, float x1) {
     Tiled(parent, "Road", "map/road_" + key, {x0, -kRoadHalf}, {width, 2 * kRoadHalf}, kRoadOrder);
 }
 
+// World units a prop stands up from its feet.
+float PropHeight(const std::string& sprite) {
+    const engine::Sprite* s = engine::Sprites::Get("map/" + sprite);
+    return s ? s->Size().y : 1;
+}
+
 // The props of a region: a loose grid of cells above and below the road, one prop in most cells, kept
-// clear of the road and of the band.
-void Scatter(Object& parent, const WorldArt& art, unsigned seed, float x0, float x1) {
+// clear of the road, of the landmark at `landmark` (its feet) and of the band.
+void Scatter(Object& parent, const WorldArt& art, unsigned seed, float x0, float x1, Vec2 landmark) {
     int propCount = 0;
     while (propCount < 4 && art.props[propCount]) ++propCount;
     if (propCount == 0) return;
@@ -136,16 +143,24 @@ void Scatter(Object& parent, const WorldArt& art, unsigned seed, float x0, float
     const float bandTop = std::max(art.bandTop, kBottom);
     int index = 0;
     for (float y = kTop - 1.6f; y > bandTop + 0.4f; y -= cell) {
-        if (std::abs(y) < 1.4f) continue;  // the road and the marker's head room
         for (float x = x0 + 0.6f; x < x1 - 0.6f; x += cell, ++index) {
             const unsigned h = Hash(seed, static_cast<unsigned>(index));
             if (Unit(h) < 0.3f) continue;
-            const int prop = static_cast<int>((h >> 8) % static_cast<unsigned>(propCount));
+            const std::string prop = art.props[(h >> 8) % static_cast<unsigned>(propCount)];
             const Vec2 at{x + Unit(h >> 3) * 1.2f, y - Unit(h >> 5) * 0.8f};
-            if (at.y > -1.3f && at.y < 1.2f) continue;
-            Decor(parent, art.props[prop], at, (h >> 13) & 1u);
+            // Above the road its feet leave room for the marker's head; below, its top stays off the road.
+            if (at.y > -kRoadHalf && at.y < 1.2f) continue;
+            if (at.y < 0 && at.y + PropHeight(prop) > -kRoadHalf - 0.1f) continue;
+            if (std::abs(at.x - landmark.x) < 2.4f && at.y > landmark.y - 1.2f && at.y < landmark.y + 3.6f)
+                continue;
+            Decor(parent, prop, at, (h >> 13) & 1u);
         }
     }
+}
+
+// The rocky ridge that parts two worlds, the road crossing it.
+void Ridge(Object& parent, float x) {
+    Tiled(parent, "Ridge", "map/ridge", {x - 0.75f, kBottom}, {1.5f, kTop - kBottom}, kRidgeOrder);
 }
 
 // A point of a path at x on the road, with its result badge.
@@ -223,11 +238,10 @@ ChallengeMapParts ChallengeMapScene::Build(Object& parent, int layer) {
         const float x0 = RegionWidth * static_cast<float>(w);
         Object& scenery = map.Child(std::string("Scenery ") + art.key);
         Terrain(scenery, art, x0, x0 + RegionWidth);
-        Decor(scenery, std::string(art.key) + "_landmark", {x0 + RegionWidth / 2 + 0.5f, 2.2f}, false);
-        Scatter(scenery, art, static_cast<unsigned>(w) + 1, x0, x0 + RegionWidth);
-        Object& gate = scenery.Child("Gate");
-        gate.GetTransform().SetLocalPosition({x0, 0.6f, 0});
-        Draw(gate, "map/gate_" + std::string(art.key), kDecorOrder + 110);
+        const Vec2 landmark{x0 + RegionWidth / 2 + 0.5f, 2.2f};
+        Decor(scenery, std::string(art.key) + "_landmark", landmark, false);
+        Scatter(scenery, art, static_cast<unsigned>(w) + 1, x0, x0 + RegionWidth, landmark);
+        if (w > 0) Ridge(scenery, x0);
         const std::string regionId = w < packs.size() ? packs[w]->Id : std::string(art.key);
         AddRegion(classic, std::string("Region ") + art.key, regionId, x0, static_cast<int>(w) * 5 + 1, 5,
                   true);
@@ -238,8 +252,9 @@ ChallengeMapParts ChallengeMapScene::Build(Object& parent, int layer) {
     {
         Object& scenery = map.Child("Scenery weekly");
         Terrain(scenery, kWeekly, weeklyStart, weeklyEnd);
-        Decor(scenery, "weekly_landmark", {weeklyStart + RegionWidth / 2, 2.2f}, false);
-        Scatter(scenery, kWeekly, 99, weeklyStart, weeklyEnd);
+        const Vec2 landmark{weeklyStart + RegionWidth / 2, 2.2f};
+        Decor(scenery, "weekly_landmark", landmark, false);
+        Scatter(scenery, kWeekly, 99, weeklyStart, weeklyEnd, landmark);
         // The weekly points play the week's songs: their icons follow the challenge level each one plays.
         AddRegion(weekly, "Region weekly", "weeklyfreesongs", weeklyStart, 1, 5, true);
     }

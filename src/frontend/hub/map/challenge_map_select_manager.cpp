@@ -143,8 +143,14 @@ void ChallengeMapSelectManager::GoToChallengeImmediate(int index) {
     const auto& points = CurrentPathMapPoints();
     if (selectedMapPoint >= 0 && static_cast<size_t>(selectedMapPoint) < points.size())
         points[static_cast<size_t>(selectedMapPoint)]->Unselect();
+    // The index is kept across a change of path, so the point it selected on the other path would stay
+    // yellow: every other point is white once the jump is made.
+    MapPoint& target = CurrentPathPoint(index);
+    for (const auto* path : {&classicMapPoints, &weeklyFreeSongsMapPoints})
+        for (const auto& point : *path)
+            if (point.Get() != &target) point->Unselect();
     selectedMapPoint = index;
-    CurrentPathPoint(index).Select(true);
+    target.Select(true);
 }
 
 void ChallengeMapSelectManager::Next() {
