@@ -13,6 +13,14 @@ void HubOverlayLayout::Add(engine::RectTransform& rect, Place portrait, Place la
     entries_.push_back({engine::Ref<engine::RectTransform>(rect), portrait, landscape, false});
 }
 
+void HubOverlayLayout::AddSpan(engine::RectTransform& rect, Span portrait, Span landscape) {
+    Entry entry{engine::Ref<engine::RectTransform>(rect), {}, {}, false};
+    entry.span = true;
+    entry.portraitSpan = portrait;
+    entry.landscapeSpan = landscape;
+    entries_.push_back(entry);
+}
+
 void HubOverlayLayout::AddVertical(engine::RectTransform& rect, Height portrait, Height landscape) {
     Place p, l;
     p.anchor.y = portrait.anchor;
@@ -33,6 +41,14 @@ void HubOverlayLayout::Apply() {
     for (auto& entry : entries_) {
         engine::RectTransform* rect = entry.rect.Get();
         if (!rect) continue;
+        if (entry.span) {
+            const Span& span = landscape ? entry.landscapeSpan : entry.portraitSpan;
+            rect->anchorMin = span.min;
+            rect->anchorMax = span.max;
+            rect->anchoredPosition = {0, 0};
+            rect->sizeDelta = {0, 0};
+            continue;
+        }
         const Place& place = landscape ? entry.landscape : entry.portrait;
         if (entry.verticalOnly) {
             rect->anchorMin.y = rect->anchorMax.y = place.anchor.y;

@@ -33,7 +33,14 @@ public:
         float position = 0;
     };
 
+    // Anchors from `min` to `max` of the parent, without offsets.
+    struct Span {
+        engine::Vec2 min{0};
+        engine::Vec2 max{1};
+    };
+
     void Add(engine::RectTransform& rect, Place portrait, Place landscape);
+    void AddSpan(engine::RectTransform& rect, Span portrait, Span landscape);
     void AddVertical(engine::RectTransform& rect, Height portrait, Height landscape);
 
     // The placements of the current screen's shape, now.
@@ -51,6 +58,8 @@ private:
         engine::Ref<engine::RectTransform> rect;
         Place portrait, landscape;
         bool verticalOnly = false;
+        bool span = false;
+        Span portraitSpan, landscapeSpan;
     };
     std::vector<Entry> entries_;
     int appliedShape_ = -1;  // 0 portrait, 1 landscape

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "data/saves/game_enums.h"
@@ -109,7 +110,7 @@ engine::UiImage& Swappable(Object& object, const std::string& sprite, const Look
 
 void BuildWorldPreview(Object& overlay, HubOverlayLayout& layout) {
     Object& preview = overlay.Child("WorldPreview");
-    layout.Add(Rect(preview), {{0.5f, 1}, {0, -106}, {224, 128}}, {{0.29f, 0.5f}, {0, 4}, {224, 128}});
+    layout.Add(Rect(preview), {{0.5f, 1}, {0, -106}, {224, 128}}, {{0.255f, 0.5f}, {0, 4}, {224, 128}});
     const Vec2 side{112, 64};
     auto illustration = [&](const char* name, Vec2 position, Vec2 size, float brightness) {
         Object& object = preview.Child(name);
@@ -133,7 +134,7 @@ void BuildWorldPreview(Object& overlay, HubOverlayLayout& layout) {
 
 void BuildTitleBox(Object& overlay, HubOverlayLayout& layout, const Looks& looks) {
     Object& box = overlay.Child("Title Box");
-    layout.Add(Rect(box), {{0.5f, 1}, {0, -20}, {228, 28}}, {{0.29f, 1}, {0, -20}, {228, 28}});
+    layout.Add(Rect(box), {{0.5f, 1}, {0, -20}, {228, 28}}, {{0.255f, 1}, {0, -20}, {228, 28}});
     Swappable(box, "panel", looks).raycastTarget = false;
     Object& title = box.Child("Title Text");
     Stretched(title).SetOffsetMin({6, 2});
@@ -157,18 +158,22 @@ void BuildTab(Object& box, const char* name, const char* icon, float x, const Lo
 
 void BuildSongRow(Object& box, int k, const Looks& looks) {
     Object& row = box.Child("SongElement " + std::to_string(k));
-    Placed(row, {0.5f, 1}, {0, -16 - 25.f * static_cast<float>(k - 1)}, {226, 23}, {0.5f, 1});
+    Placed(row, {0.5f, 1}, {0, -14 - 36.f * static_cast<float>(k - 1)}, {224, 35}, {0.5f, 1});
     Swappable(row, "row", looks);
     Object& title = row.Child("Text");
     Stretched(title).SetOffsetMin({7, 1});
-    Rect(title).SetOffsetMax({-58, 0});
-    Label(title, engine::TextAlignment::MiddleLeft, looks.shadow).overflow = engine::TextOverflow::Truncate;
+    Rect(title).SetOffsetMax({-52, 0});
+    // Two lines: the longest titles wrap rather than run under the medals.
+    auto& titleText = Label(title, engine::TextAlignment::MiddleLeft, looks.shadow);
+    titleText.wordWrap = true;
+    titleText.lineSpacing = 0.9f;
+    titleText.overflow = engine::TextOverflow::Truncate;
 
     Object& medals = row.Child("Medals");
-    Placed(medals, {1, 0.5f}, {-4, 0}, {50, 16}, {1, 0.5f});
+    Placed(medals, {1, 0.5f}, {-4, 0}, {44, 16}, {1, 0.5f});
     const char* names[] = {"Easy Medal", "Normal Medal", "Hard Medal"};
     for (int i = 0; i < 3; ++i) {
-        const Vec2 at{-42 + 16.f * static_cast<float>(i), 0};
+        const Vec2 at{-37 + 14.f * static_cast<float>(i), 0};
         Object& socket = medals.Child(std::string("Socket ") + std::to_string(i + 1));
         Placed(socket, {1, 0.5f}, at, {13, 13});
         Image(socket, "medal_socket").raycastTarget = false;
@@ -190,7 +195,8 @@ void BuildSongRow(Object& box, int k, const Looks& looks) {
 
 void BuildSongsBox(Object& overlay, HubOverlayLayout& layout, const Looks& looks) {
     Object& box = overlay.Child("SongsBox");
-    layout.Add(Rect(box), {{0.5f, 0}, {0, 54}, {240, 148}, {0.5f, 0}}, {{0.76f, 0.5f}, {0, -14}, {240, 148}});
+    layout.Add(Rect(box), {{0.5f, 0}, {0, 50}, {238, 200}, {0.5f, 0}},
+               {{0.752f, 0.5f}, {0, -14}, {238, 200}});
     Swappable(box, "panel", looks);  // takes the taps that miss a row
     // The tabs stand on the box's top edge, behind its rows.
     BuildTab(box, "Tab Classic", "icon_classic", 40, looks);
@@ -200,13 +206,16 @@ void BuildSongsBox(Object& overlay, HubOverlayLayout& layout, const Looks& looks
     box.AddComponent<SongsBoxManager>();
 }
 
-// A button whose part "Button" moves when pressed; `handler` is added after the press-down.
+// A button whose part "Button" moves when pressed. The parts come first, as the components wire themselves
+// from them when added; the press-down comes before the handler, which it passes every tap on to.
 template <typename Handler>
-Handler& PressButton(Object& button, const std::string& sprite, Vec2 size, bool sliced) {
-    button.AddComponent<ClickDownButtonAnimate>();
+Handler& PressButton(Object& button, const std::string& sprite, Vec2 size, bool sliced,
+                     const std::function<void(Object&)>& dress = {}) {
     Object& face = button.Child("Button");
     Placed(face, {0.5f, 0.5f}, {0, 0}, size);
     Image(face, sprite, sliced);
+    if (dress) dress(face);
+    button.AddComponent<ClickDownButtonAnimate>();
     return button.AddComponent<Handler>();
 }
 
@@ -223,7 +232,9 @@ void BuildArrow(Object& box, const char* name, bool next, HubOverlayLayout& layo
 
 void BuildNavigationBox(Object& overlay, const Looks& looks) {
     Object& box = overlay.Child("Navigation Box");
-    Stretched(box);
+    // The whole screen on a tall one; on a wide one the column of the world preview, so the arrows flank
+    // it and stay clear of the boxes on the right.
+    overlay.GetComponent<HubOverlayLayout>()->AddSpan(Stretched(box), {{0, 0}, {1, 1}}, {{0, 0}, {0.51f, 1}});
     Object& back = box.Child("BackButton");
     Placed(back, {0, 0}, {22, 22}, {30, 30});
     PressButton<BackButton>(back, "back", {22, 22}, false);
@@ -233,15 +244,15 @@ void BuildNavigationBox(Object& overlay, const Looks& looks) {
 
     Object& go = box.Child("GoButton");
     Placed(go, {1, 0}, {-44, 22}, {64, 30});
-    PressButton<GoButton>(go, "go", {60, 24}, true);
-    Object& face = *go.FindDescendant("Button");
-    Object& label = face.Child("Text");
-    Placed(label, {0.5f, 0.5f}, {1, 2}, {14, 14});
-    Image(label, "icon_play").raycastTarget = false;
-    Object& loading = face.Child("LoadingIcon");
-    Placed(loading, {0.5f, 0.5f}, {0, 2}, {20, 18});
-    Image(loading, "icon_download").raycastTarget = false;
-    loading.SetActive(false);
+    PressButton<GoButton>(go, "go", {60, 24}, true, [](Object& face) {
+        Object& label = face.Child("Text");
+        Placed(label, {0.5f, 0.5f}, {1, 2}, {14, 14});
+        Image(label, "icon_play").raycastTarget = false;
+        Object& loading = face.Child("LoadingIcon");
+        Placed(loading, {0.5f, 0.5f}, {0, 2}, {20, 18});
+        Image(loading, "icon_download").raycastTarget = false;
+        loading.SetActive(false);
+    });
     box.AddComponent<NavigationBoxManager>();
     (void)looks;
 }
@@ -290,17 +301,19 @@ void BuildSongInfosBox(Object& overlay, HubOverlayLayout& layout, const Looks& l
     Object& box = overlay.Child("SongInfosBox");
     Stretched(box);
     Object& title = box.Child("SongTitle");
-    layout.Add(Rect(title), {{0.5f, 1}, {0, -52}, {256, 26}}, {{0, 1}, {10, -52}, {256, 26}, {0, 0.5f}});
+    layout.Add(Rect(title), {{0.5f, 1}, {0, -58}, {256, 40}}, {{0, 1}, {10, -58}, {256, 40}, {0, 0.5f}});
     Swappable(title, "panel", looks).raycastTarget = false;
     Object& titleText = title.Child("Text");
     Stretched(titleText).SetOffsetMin({6, 2});
     Rect(titleText).SetOffsetMax({-6, -2});
-    Label(titleText, engine::TextAlignment::MiddleCenter, looks.shadow).overflow =
-        engine::TextOverflow::Truncate;
+    auto& titleLabel = Label(titleText, engine::TextAlignment::MiddleCenter, looks.shadow);
+    titleLabel.wordWrap = true;  // "artist - title" takes two lines when it must
+    titleLabel.lineSpacing = 0.9f;
+    titleLabel.overflow = engine::TextOverflow::Truncate;
     title.AddComponent<SongInfosTitle>();
 
     Object& infos = box.Child("ChallengeInfos");
-    layout.Add(Rect(infos), {{0.5f, 1}, {0, -88}, {256, 42}}, {{0, 1}, {10, -90}, {256, 42}, {0, 0.5f}});
+    layout.Add(Rect(infos), {{0.5f, 1}, {0, -104}, {256, 44}}, {{0, 1}, {10, -104}, {256, 44}, {0, 0.5f}});
     Swappable(infos, "panel", looks).raycastTarget = false;
     Object& text = infos.Child("Text");
     Placed(text, {0.5f, 1}, {0, -3}, {244, 18}, {0.5f, 1});
@@ -332,16 +345,16 @@ Object& BuildDownloadOverlay(engine::Scene& scene, const std::shared_ptr<engine:
     background.AddComponent<engine::UiImage>().color = Color::Hex(kInk, 0.8f);  // blocks the taps under it
 
     Object& infos = root.Child("DownloadInfos");
-    Placed(infos, {0.5f, 0.5f}, {0, 12}, {230, 112});
+    Placed(infos, {0.5f, 0.5f}, {0, 16}, {240, 136});
     Image(infos, "panel", true);
     Object& icon = infos.Child("Icon");
-    Placed(icon, {0.5f, 1}, {0, -10}, {40, 36}, {0.5f, 1});
+    Placed(icon, {0.5f, 1}, {0, -8}, {40, 36}, {0.5f, 1});
     Image(icon, "icon_download").raycastTarget = false;
     Object& title = infos.Child("Title");
-    Placed(title, {0.5f, 1}, {0, -48}, {214, 18}, {0.5f, 1});
+    Placed(title, {0.5f, 1}, {0, -46}, {224, 18}, {0.5f, 1});
     Label(title, engine::TextAlignment::MiddleCenter, shadow).color = Color::Hex(kLemon);
     Object& bar = infos.Child("DownloadBar");
-    Placed(bar, {0.5f, 0}, {0, 22}, {190, 14});
+    Placed(bar, {0.5f, 0}, {0, 30}, {200, 14});
     Image(bar, "bar_frame", true);
     Object& progress = bar.Child("DownloadBarProgress");
     auto& fill = Stretched(progress);
@@ -350,13 +363,13 @@ Object& BuildDownloadOverlay(engine::Scene& scene, const std::shared_ptr<engine:
     fill.SetOffsetMax({-3, -3});
     Image(progress, "bar_fill", true).raycastTarget = false;
     Object& error = infos.Child("ErrorText");
-    Placed(error, {0.5f, 0}, {0, 30}, {214, 44});
+    Placed(error, {0.5f, 0}, {0, 6}, {228, 60}, {0.5f, 0});
     auto& errorText = Label(error, engine::TextAlignment::MiddleCenter, shadow);
     errorText.wordWrap = true;
     errorText.color = Color::Hex(0xff8a96);
 
     Object& cancel = root.Child("BackButton");
-    Placed(cancel, {0.5f, 0.5f}, {0, -62}, {28, 28});
+    Placed(cancel, {0.5f, 0.5f}, {0, -70}, {28, 28});
     Image(cancel, "cancel");
     cancel.AddComponent<DownloadSongCancelButton>();
 
