@@ -1,5 +1,10 @@
 #include "app/game.h"
 
+#include <cmath>
+
+#include "data/saves/game_enums.h"
+#include "data/songs/backend_session_manager.h"
+#include "data/songs/song.h"
 #include "data/state/data_manager.h"
 #include "data/state/game_startup.h"
 #include "effects/image/image_effects.h"
@@ -11,15 +16,13 @@
 #include "engine/audio/sound_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite.h"
-#include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/canvas_scaler.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "engine/ui/ui_image.h"
+#include "frontend/hub/flow/chicken_ui_manager.h"
+#include "frontend/hub/flow/mobile_menu_manager.h"
+#include "frontend/hub/map/challenge_map_select_manager.h"
+#include "frontend/hub/map/map_point.h"
+#include "frontend/hub/map/map_point_result.h"
+#include "frontend/hub/overlay/download_song_menu_manager.h"
 #include "gameplay/input/input_game_state.h"
 #include "gameplay/level/level_readout.h"
 #include "gameplay/level/level_scene.h"
@@ -28,12 +31,14 @@
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
 #include "gameplay/screens/medal_scene.h"
+#include "scenes/hub/challenge_map_select_scene.h"
 #include "scenes/level/rpg_iso_fight_scene.h"
+#include "scenes/splash/splash_scene.h"
 
 namespace quor {
 
 namespace {
-constexpr const char* kFirstScene = "SplashScreen";
+constexpr const char* kFirstScene = QUOR::Menus::ChallengeMode::SplashScene::Name;
 
 // The level's camera effects, from the effects layer.
 class GameImageEffects final : public LevelImageEffects {
@@ -54,65 +59,6 @@ public:
 
 GameImageEffects imageEffects;
 
-// The opening screen: the game's name on a panel and a button that counts taps.
-void BuildFirstScene(engine::Scene& scene) {
-    using namespace engine;
-    // The first user of the global state: building it loads the stored save and preferences.
-    DataManager::Instance();
-    auto& cameraObject = scene.CreateObject("Main Camera");
-    cameraObject.tag = "MainCamera";
-    auto& camera = cameraObject.AddComponent<Camera>();
-    camera.orthographic = true;
-    camera.backgroundColor = Color::Hex(0x1b1038);
-
-    scene.CreateObject("EventSystem").AddComponent<EventSystem>();
-    auto& canvasObject = scene.CreateObject("Canvas");
-    canvasObject.AddComponent<RectTransform>();
-    canvasObject.AddComponent<Canvas>();
-    auto& scaler = canvasObject.AddComponent<CanvasScaler>();
-    scaler.referenceResolution = {540, 960};
-
-    auto& panel = canvasObject.Child("Panel");
-    auto& panelRect = panel.AddComponent<RectTransform>();
-    panelRect.sizeDelta = {420, 560};
-    auto& panelImage = panel.AddComponent<UiImage>();
-    panelImage.SetSprite(Sprites::Get("ui/panel"));
-    panelImage.type = ImageType::Sliced;
-    panelImage.pixelsPerUnitMultiplier = 0.25f;
-
-    auto& title = panel.Child("Title");
-    auto& titleRect = title.AddComponent<RectTransform>();
-    titleRect.anchoredPosition = {0, 150};
-    titleRect.sizeDelta = {380, 96};
-    auto& titleText = title.AddComponent<Text>();
-    titleText.text = "QUOR";
-    titleText.fontSize = 64;
-    titleText.alignment = TextAlignment::MiddleCenter;
-    titleText.color = Color::Hex(0xffd34d);
-
-    auto& button = panel.Child("Tap Button");
-    auto& buttonRect = button.AddComponent<RectTransform>();
-    buttonRect.sizeDelta = {240, 96};
-    auto& buttonImage = button.AddComponent<UiImage>();
-    buttonImage.SetSprite(Sprites::Get("ui/button/up"));
-    buttonImage.type = ImageType::Sliced;
-    buttonImage.pixelsPerUnitMultiplier = 0.25f;
-    auto& tap = button.AddComponent<Button>();
-    tap.targetGraphic = static_cast<Graphic*>(&buttonImage);
-
-    auto& label = button.Child("Label");
-    label.AddComponent<RectTransform>().Stretch();
-    auto& labelText = label.AddComponent<Text>();
-    labelText.text = "TAP";
-    labelText.fontSize = 32;
-    labelText.alignment = TextAlignment::MiddleCenter;
-    labelText.color = Color::Hex(0x1b1038);
-    Ref<Text> labelRef = labelText;
-    auto taps = std::make_shared<int>(0);
-    tap.onClick.AddListener([labelRef, taps] {
-        if (labelRef) labelRef->text = std::to_string(++*taps);
-    });
-}
 }  // namespace
 
 namespace {
@@ -138,9 +84,10 @@ void Game::Install(engine::Host& host) {
     GameStartup::Install(&host.Mixer());
     LevelImageEffects::Install(&imageEffects);
     auto& engine = host.GetEngine();
-    engine.RegisterScene(kFirstScene, BuildFirstScene);
+    QUOR::Menus::ChallengeMode::SplashScene::Register(engine);
     QUOR::Levels::RpgIsoFight::RpgIsoFightScene::Register(engine);
     EndLevelMedalScene::Register(engine);
+    QUOR::Menus::ChallengeMode::ChallengeMapSelectScene::Register(engine);
     LoaderScenes::Register(engine);
     engine.LoadSceneNow(kFirstScene);
 }
@@ -160,6 +107,114 @@ std::optional<float> Game::SongBeat() {
     if (!readout.player) return std::nullopt;
     return readout.player->beat;
 }
+
+namespace {
+
+using namespace QUOR::Menus::ChallengeMode;
+
+const char* MenuStateName(MobileMenuManager::State state) {
+    switch (state) {
+        case MobileMenuManager::State::StartScreen:
+            return "StartScreen";
+        case MobileMenuManager::State::Settings:
+            return "Settings";
+        case MobileMenuManager::State::SkinSelect:
+            return "SkinSelect";
+        case MobileMenuManager::State::Transition:
+            break;
+    }
+    return "Transition";
+}
+
+const char* OverlayStateName(ChickenUIManager::State state) {
+    switch (state) {
+        case ChickenUIManager::State::WorldPreviews:
+            return "WorldPreviews";
+        case ChickenUIManager::State::Map:
+            return "Map";
+        case ChickenUIManager::State::Transition:
+            break;
+    }
+    return "Transition";
+}
+
+const char* GameModeName(DataManager::GameMode mode) {
+    switch (mode) {
+        case DataManager::GameMode::Arcade:
+            return "Arcade";
+        case DataManager::GameMode::Challenge:
+            return "Challenge";
+        case DataManager::GameMode::Special:
+            return "Special";
+        case DataManager::GameMode::Story:
+            break;
+    }
+    return "Story";
+}
+
+// What the hub shows; null outside the hub.
+nlohmann::ordered_json HubState() {
+    const MobileMenuManager* menu = MobileMenuManager::Instance();
+    const ChickenUIManager* overlay = ChickenUIManager::Instance();
+    if (!menu || !overlay) return nullptr;
+    const DataManager& data = DataManager::Instance();
+    nlohmann::ordered_json hub;
+    hub["menu"] = MenuStateName(menu->CurrentState());
+    hub["overlay"] = OverlayStateName(overlay->CurrentState());
+    hub["path"] = data.CurrentMapPath == MapPath::Classic ? "Classic" : "WeeklyFreeSongs";
+    hub["mode"] = GameModeName(data.CurrentGameMode);
+    hub["world"] = overlay->_currentSongPackId;
+    hub["point"] = nullptr;
+    hub["song"] = nullptr;
+    hub["badge"] = nullptr;
+    if (const ChallengeMapSelectManager* map = ChallengeMapSelectManager::Instance()) {
+        hub["point"] = map->ChallengeIndex() + 1;
+        try {
+            const MapPoint& point = map->SelectedMapPoint();
+            const std::string song = point.SongIdToPlay();
+            if (!song.empty()) hub["song"] = song;
+            const std::string badge = MapPointResult::BadgeFor(point);
+            if (!badge.empty()) hub["badge"] = badge;
+        } catch (const std::exception&) {
+            // a weekly point before the week is known
+        }
+    }
+    const BackendSessionManager* session = BackendSessionManager::Instance();
+    hub["weekly"] = session && session->WeeklyFreeSongsReady;
+    hub["download"] = nullptr;
+    if (const DownloadSongMenuManager* download = DownloadSongMenuManager::Instance();
+        download && download->SongToDownload()) {
+        const Song& song = *download->SongToDownload();
+        nlohmann::ordered_json shown;
+        shown["song"] = song.Id;
+        shown["title"] = download->title ? nlohmann::ordered_json(download->title->text) : nullptr;
+        shown["progress"] = song.DownloadProgress();
+        shown["error"] = song.DownloadError ? nlohmann::ordered_json(*song.DownloadError) : nullptr;
+        hub["download"] = shown;
+    }
+    return hub;
+}
+
+// The settings the player can change, as they stand in memory.
+nlohmann::ordered_json SettingsState() {
+    if (!DataManager::HasInstance()) return nullptr;
+    DataManager& data = DataManager::Instance();
+    nlohmann::ordered_json settings;
+    settings["language"] = DataManager::LanguageToString(KestradToolbox::Text::Glob::DefaultLanguage);
+    const auto& save = data.Save().Current;
+    settings["vibrations"] =
+        save ? nlohmann::ordered_json(std::string(Kestrad::Saves::JsonEnum<VibrationType>::names.at(
+                   static_cast<size_t>(save->Preferences.Vibrations))))
+             : nullptr;
+    const auto& local = data.Save().LocalPreferences;
+    // Seconds to the millisecond, as the calibration shows it.
+    settings["audioOffset"] =
+        local ? nlohmann::ordered_json(std::round(static_cast<double>(local->AudioOffset) * 1000) / 1000)
+              : nullptr;
+    return settings;
+}
+
+}  // namespace
 
 nlohmann::ordered_json Game::State() {
     const LevelReadout readout = LevelReadout::Take();
@@ -181,6 +236,8 @@ nlohmann::ordered_json Game::State() {
     nlohmann::ordered_json effects = nlohmann::ordered_json::array();
     for (std::string_view name : SpecialEffectManager::RunningEffectNames()) effects.push_back(name);
     state["effects"] = player ? effects : nlohmann::ordered_json(nullptr);
+    state["hub"] = HubState();
+    state["settings"] = SettingsState();
     return state;
 }
 

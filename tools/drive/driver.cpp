@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <thread>
 
 #include "app/game.h"
 #include "challenge/fight/level/challenge_descriptor.h"
@@ -14,6 +15,7 @@
 #include "data/state/data_manager.h"
 #include "effects/special/special_effect_base.h"
 #include "engine/core/engine.h"
+#include "engine/core/object.h"
 #include "engine/host/scripted_host.h"
 #include "engine/ui/event_system.h"
 #include "gameplay/loader/level_loader.h"
@@ -48,7 +50,23 @@ std::string BeatText(std::optional<float> beat) {
 }  // namespace
 
 Driver::Driver(engine::ScriptedHost& host, std::ostream& out, DriverOptions options)
-    : host_(host), out_(out), options_(options) {}
+    : host_(host), out_(out), options_(options) {
+    if (options_.realtime) host_.networkWaitSeconds = 0;
+}
+
+bool Driver::HubShows(const std::string& word) {
+    if (quor::Game::TransitionRunning()) return false;
+    const nlohmann::ordered_json hub = quor::Game::State()["hub"];
+    if (hub.is_null()) return false;
+    const auto& download = hub["download"];
+    if (word == "start") return hub["menu"] == "StartScreen";
+    if (word == "settings") return hub["menu"] == "Settings";
+    if (word == "worlds") return hub["overlay"] == "WorldPreviews";
+    if (word == "map") return hub["overlay"] == "Map";
+    if (word == "download") return !download.is_null() && download["error"].is_null();
+    if (word == "error") return !download.is_null() && !download["error"].is_null();
+    return false;
+}
 
 bool Driver::Run(const std::vector<Command>& commands, std::ostream& err) {
     for (const auto& c : commands)
@@ -91,6 +109,11 @@ std::optional<std::string> Driver::Execute(const Command& c) {
         if (!ok) return "time-out waiting for beat " + w[1];
         return std::nullopt;
     }
+    if (c.verb == "until" && w[0] == "hub") {
+        if (!StepUntil([&] { return HubShows(w[1]); }, options_.untilTimeout))
+            return "time-out waiting for the hub's " + w[1];
+        return std::nullopt;
+    }
     if (c.verb == "tap") return Tap(c);
     if (c.verb == "key") {
         bool known = w.size() == 1 ? (host_.KeyPress(w[0]), true) : host_.Key(w[0], w[1] == "down");
@@ -127,8 +150,16 @@ std::optional<std::string> Driver::Tap(const Command& c) {
     } else {
         std::string name;
         for (const auto& word : w) name += (name.empty() ? "" : " ") + word;
-        auto* object = host_.GetEngine().Find(name);
-        if (!object) return "no active object named " + name;
+        // "Outer/Inner": the first active object named Outer, then the first of that name below it.
+        size_t slash = name.find('/');
+        engine::Object* object = host_.GetEngine().Find(name.substr(0, slash));
+        while (object && slash != std::string::npos) {
+            const size_t start = slash + 1;
+            slash = name.find('/', start);
+            object = object->FindDescendant(
+                name.substr(start, slash == std::string::npos ? slash : slash - start));
+        }
+        if (!object || !object->ActiveInHierarchy()) return "no active object named " + name;
         auto rect = engine::ScreenRectOf(*object);
         if (!rect) return "object " + name + " has no place on screen";
         point = rect->Center();
@@ -204,6 +235,16 @@ void Driver::Feed(const std::vector<LevelBot::Event>& events) {
 void Driver::StepFrame() {
     if (bot_) Feed(bot_->NextFrame(1.f / static_cast<float>(host_.Settings().fps)));
     host_.StepFrame();
+    if (!options_.realtime) return;
+    // No frame ends before its time on the wall clock.
+    using Clock = std::chrono::steady_clock;
+    if (!realStart_) {
+        realStart_ = Clock::now();
+        virtualStart_ = host_.VirtualTime();
+    }
+    const auto due = *realStart_ + std::chrono::duration_cast<Clock::duration>(
+                                       std::chrono::duration<double>(host_.VirtualTime() - virtualStart_));
+    std::this_thread::sleep_until(due);
 }
 
 void Driver::StepSeconds(double seconds) {

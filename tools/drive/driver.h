@@ -1,6 +1,7 @@
 #pragma once
 // Runs a parsed script against the game on the scripted host.
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -19,6 +20,9 @@ namespace drive {
 
 struct DriverOptions {
     double untilTimeout = 600;  // virtual seconds an `until` may take
+    // Frames keep pace with the wall clock and do not wait for the network, as on a device: a download
+    // from a slow backend then shows its progress over several frames.
+    bool realtime = false;
 };
 
 class Driver {
@@ -44,11 +48,15 @@ private:
     bool StepUntil(const std::function<bool()>& condition, double timeoutSeconds);
     void Feed(const std::vector<LevelBot::Event>& events);
     void SwitchBotOff();
+    // `until hub WORD`: whether the hub shows that screen now.
+    static bool HubShows(const std::string& word);
 
     engine::ScriptedHost& host_;
     std::ostream& out_;
     DriverOptions options_;
     std::optional<LevelBot> bot_;
+    std::optional<std::chrono::steady_clock::time_point> realStart_;  // realtime: the first frame's
+    double virtualStart_ = 0;
 };
 
 }  // namespace drive

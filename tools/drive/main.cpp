@@ -25,6 +25,15 @@ std::filesystem::path FreshDataFolder(uint64_t seed) {
     return base / "quor-drive";
 }
 
+// Removes the fresh user folder when the run ends, whichever way it ends.
+struct RemovedAtExit {
+    std::filesystem::path folder;
+    ~RemovedAtExit() {
+        std::error_code ignored;
+        if (!folder.empty()) std::filesystem::remove_all(folder, ignored);
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +46,9 @@ int main(int argc, char** argv) {
     app.add_option("--size", size, "Screen size WxH");
     app.add_option("--fps", fps, "Frames a second")->check(CLI::Range(1, 1000));
     app.add_option("--backend", backend, "Backend address (default: the embedded backend)");
+    bool realtime = false;
+    app.add_flag("--realtime", realtime,
+                 "Frames keep pace with the wall clock and do not wait for the network (to watch downloads)");
     app.add_option("script", scriptPath, "Script file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -64,12 +76,15 @@ int main(int argc, char** argv) {
     settings.fps = fps;
     settings.seed = seed;
     settings.dataFolder = dataDir.empty() ? FreshDataFolder(seed) : std::filesystem::path(dataDir);
+    const RemovedAtExit fresh{dataDir.empty() ? settings.dataFolder : std::filesystem::path()};
     if (!backend.empty()) setenv("QUOR_BACKEND_URL", backend.c_str(), 1);
 
     engine::ScriptedHost host(settings);
     if (!host.Open()) return 1;
     quor::Game::Install(host);
-    drive::Driver driver(host, std::cout);
+    drive::DriverOptions options;
+    options.realtime = realtime;
+    drive::Driver driver(host, std::cout, options);
     bool ok = driver.Run(commands, std::cerr);
     quor::Game::Shutdown();
     return ok ? 0 : 1;

@@ -51,7 +51,13 @@ std::optional<std::string> CheckCommand(const Command& c) {
     if (c.verb == "until") {
         if (!w.empty() && w[0] == "scene") return need(w.size() == 2, "until scene NAME");
         if (!w.empty() && w[0] == "beat") return need(w.size() == 2 && IsNumber(w[1]), "until beat B");
-        return "expected: until scene NAME | until beat B";
+        if (!w.empty() && w[0] == "hub") {
+            static const std::set<std::string> screens{"start", "settings", "worlds",
+                                                       "map",   "download", "error"};
+            return need(w.size() == 2 && screens.contains(w[1]),
+                        "until hub start|settings|worlds|map|download|error");
+        }
+        return "expected: until scene NAME | until beat B | until hub SCREEN";
     }
     if (c.verb == "tap") {
         if (w.size() == 2 && IsNumber(w[0]) && IsNumber(w[1])) return std::nullopt;
