@@ -31,6 +31,7 @@ engine::Object& Logo(engine::Object& parent, const char* name, const char* sprit
     if (image.sprite)
         rect.sizeDelta =
             engine::Vec2(image.sprite->rect.width, image.sprite->rect.height) * SplashScene::LogoScale;
+    object.AddComponent<ImageColor>();
     return object;
 }
 

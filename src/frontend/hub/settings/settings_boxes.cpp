@@ -198,12 +198,15 @@ void SettingsBoxArrow::DeclareMembers(KestradToolbox::Members<SettingsBoxArrow>&
 }
 
 void SettingsBoxArrow::Awake() {
-    basePosition = GetTransform().LocalPosition();
     if (!box) box = GetObject().GetComponentInParent<SettingsBox>();
 }
 
 void SettingsBoxArrow::OnPointerDown(const engine::PointerEvent&) {
-    GetTransform().SetLocalPosition(basePosition - engine::Vec3(0, kArrowPressDepth, 0));
+    // Relative to where the layout puts it, which is known only once the canvas has laid it out.
+    if (!sunk)
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() -
+                                        engine::Vec3(0, kArrowPressDepth, 0));
+    sunk = true;
     auto& tempo = KestradToolbox::Tempo::Instance();
     tempo.CancelMethod(this, "ResetPosition");
     tempo.Method(this, "ResetPosition", kArrowResetDelay);
@@ -219,7 +222,10 @@ void SettingsBoxArrow::OnPointerClick(const engine::PointerEvent&) {
 }
 
 void SettingsBoxArrow::ResetPosition() {
-    GetTransform().SetLocalPosition(basePosition);
+    if (sunk)
+        GetTransform().SetLocalPosition(GetTransform().LocalPosition() +
+                                        engine::Vec3(0, kArrowPressDepth, 0));
+    sunk = false;
 }
 
 // ------------------------------------------------------------------------------------------------ labels

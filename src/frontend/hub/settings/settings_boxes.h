@@ -108,7 +108,7 @@ protected:
     void Awake() override;
 
 private:
-    engine::Vec3 basePosition{0};
+    bool sunk = false;  // pressed down and not yet back
 };
 
 // A text of the options table on its object, rewritten when shown and whenever the language changes.

@@ -1,5 +1,7 @@
 #include "frontend/hub/settings/settings_scene.h"
 
+#include <string>
+
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -68,9 +70,10 @@ Object& SettingsBoxObject(Object& parent, const char* name, const char* icon, bo
     box.AddComponent<Box>();
     if (arrows)
         for (const bool right : {false, true}) {
-            Object& arrow = B::Rect(box, right ? "Right" : "Left", {0, 0}, {right ? 1.f : 0.f, 0},
-                                    {right ? -44.f : 44.f, 36})
-                                .GetObject();
+            const std::string arrowName = std::string(name) + (right ? " Right" : " Left");
+            Object& arrow =
+                B::Rect(box, arrowName, {0, 0}, {right ? 1.f : 0.f, 0}, {right ? -44.f : 44.f, 36})
+                    .GetObject();
             B::Image(arrow, right ? "settings/arrow/right" : "settings/arrow/left", true);
             B::NativeSize(arrow);
             arrow.AddComponent<SettingsBoxArrow>().right = right;
@@ -110,21 +113,22 @@ void Heading(Object& menu, const char* key, bool gear, Vec2 portraitPosition, Ve
 
 void BuildMainMenu(Object& screen) {
     Object& menu = B::Stretched(screen, "Main Settings Menu").GetObject();
-    Window(menu, {500, 700}, {860, 480});
+    Window(menu, {500, 700}, {924, 480});
     // Portrait: one column; landscape: two boxes side by side above the third.
     SettingsBoxObject<MobileLanguageBoxManager>(menu, "Language Box", "settings/icon_language", true,
-                                                {0, kBoxGap}, {-232, 64});
+                                                {0, kBoxGap}, {-228, 64});
     SettingsBoxObject<MobileVibrationsBoxManager>(menu, "Vibrations Box", "settings/icon_vibrations", true,
-                                                  {0, 0}, {232, 64});
+                                                  {0, 0}, {228, 64});
     SettingsBoxObject<MobileSyncLinkBoxManager>(menu, "Sync Link Box", "settings/icon_sync", false,
-                                                {0, -kBoxGap}, {-232, -84});
-    BackButton(menu, {0, -250}, {232, -84});
+                                                {0, -kBoxGap}, {-228, -84});
+    BackButton(menu, {0, -250}, {228, -84});
     Heading(menu, "Settings", true, {0, 280}, {0, 186});
+    menu.AddComponent<MobileMainSettingsMenuManager>();
 }
 
 void BuildSyncMenu(Object& screen) {
     Object& menu = B::Stretched(screen, "Sync Menu").GetObject();
-    Window(menu, {500, 700}, {860, 480});
+    Window(menu, {500, 700}, {924, 480});
     Heading(menu, "Synchro", false, {0, 280}, {0, 186});
 
     // The loop and the hub's song clock that follows it.

@@ -6,7 +6,6 @@
 #include "engine/core/object.h"
 #include "engine/input/input_action.h"
 #include "engine/ui/ui_image.h"
-#include "frontend/hub/start/ui_image_members.h"
 #include "gameplay/input/actions.h"
 #include "gameplay/input/menu_actions.h"
 #include "gameplay/loader/fade_color_effect.h"
@@ -17,7 +16,8 @@
 namespace QUOR::Menus::ChallengeMode {
 
 namespace {
-const bool kMembers = KestradToolbox::RegisterMembers<SplashScreen>();
+const bool kMembers =
+    KestradToolbox::RegisterMembers<SplashScreen>() && KestradToolbox::RegisterMembers<ImageColor>();
 
 constexpr const char* kDesktopLevelSelect = "LevelSelect";
 constexpr const char* kDesktopSynchro = "Synchro";
@@ -63,8 +63,14 @@ void SplashScreen::RunPendingSteps() {
 void SplashScreen::StartAnimation() {
     auto& tempo = KestradToolbox::Tempo::Instance();
     const engine::Color opaque(1, 1, 1, 1);
-    if (brindlowLogo) tempo.Value(brindlowLogo, "color", opaque, FadeSeconds);
-    if (quennetLogo) tempo.Value(quennetLogo, "color", opaque, FadeSeconds, {}, PublisherDelay);
+    const auto fade = [&](const engine::Ref<engine::UiImage>& logo, float delay) {
+        if (!logo) return;
+        auto* color = logo->GetComponent<ImageColor>();
+        if (!color) color = &logo->GetObject().AddComponent<ImageColor>();
+        tempo.Value(color, "color", opaque, FadeSeconds, {}, delay);
+    };
+    fade(brindlowLogo, 0);
+    fade(quennetLogo, PublisherDelay);
     tempo.Method(this, "LoadNextScene", LoadDelay);
 }
 
@@ -78,6 +84,21 @@ void SplashScreen::LoadNextScene() {
     const auto& preferences = DataManager::Instance().Save().LocalPreferences;
     loader.LoadScene(preferences && preferences->SyncDone ? kDesktopLevelSelect : kDesktopSynchro,
                      std::make_unique<FadeColorEffect>());
+}
+
+// ------------------------------------------------------------------------------------------- ImageColor
+
+void ImageColor::DeclareMembers(KestradToolbox::Members<ImageColor>& m) {
+    m.Property("color", &ImageColor::Color, &ImageColor::SetColor);
+}
+
+engine::Color ImageColor::Color() const {
+    const auto* image = GetComponent<engine::UiImage>();
+    return image ? image->color : engine::Color::White();
+}
+
+void ImageColor::SetColor(engine::Color color) {
+    if (auto* image = GetComponent<engine::UiImage>()) image->color = color;
 }
 
 }  // namespace QUOR::Menus::ChallengeMode

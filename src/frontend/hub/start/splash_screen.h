@@ -15,6 +15,7 @@
 // Children: "Logo Brindlow" (the studio logo), "Logo Quennet" (the publisher logo).
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/ui/event_system.h"
 #include "toolkit/base/members.h"
@@ -50,6 +51,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+};
+
+// The colour of the UI image on its object as a named member ("color", and so "color.a"), so that a tween
+// of it belongs to that object: the splash's logos fade through theirs.
+class ImageColor : public engine::Component {
+public:
+    static void DeclareMembers(KestradToolbox::Members<ImageColor>& m);
+
+    // White without an image.
+    engine::Color Color() const;
+    void SetColor(engine::Color color);
 };
 
 }  // namespace QUOR::Menus::ChallengeMode

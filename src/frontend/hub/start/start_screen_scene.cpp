@@ -77,7 +77,7 @@ MobileStartMenuManager& StartScreenScene::Build(Object& parent) {
         B::NativeSize(object);
         auto& rect = *object.GetComponent<engine::RectTransform>();
         rect.pivot = {0.5f, 0};
-        rect.anchoredPosition.y = 30;  // feet on the mound's top
+        rect.anchoredPosition.y = 22;  // feet on the mound's top
         object.GetTransform().SetLocalScale({hero.facing, 1, 1});
         object.AddComponent<engine::Animator>(hero.controller);
     }
