@@ -171,7 +171,7 @@ MapPoint& AddPoint(Object& region, int number, float x) {
     auto& point = object.AddComponent<MapPoint>();
 
     Object& badge = object.Child("Result");
-    badge.GetTransform().SetLocalPosition({0, -0.5f, 0});
+    badge.GetTransform().SetLocalPosition({0, -0.7f, 0});
     Draw(badge, "map/result_cleared_1", kResultOrder).color.a = 0;
     badge.AddComponent<MapPointResult>();
     return point;
@@ -277,6 +277,10 @@ void MapCameraFit::Fit() {
     camera->orthographic = true;
     // Half the height: the long side is the height in portrait, the width in landscape.
     camera->orthographicSize = aspect >= 1 ? longSide / aspect / 2 : longSide / 2;
+    const float share = aspect > 1 ? roadFromTopLandscape : roadFromTopPortrait;
+    auto& t = GetTransform();
+    const engine::Vec3 at = t.Position();
+    t.SetPosition({at.x, (share - 0.5f) * 2 * camera->orthographicSize, at.z});
 }
 
 }  // namespace QUOR::Menus::ChallengeMode

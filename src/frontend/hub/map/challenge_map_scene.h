@@ -52,10 +52,14 @@ public:
 };
 
 // Keeps an orthographic camera's longer side at `longSide` world units (the other from the aspect), so the
-// map's pixels stay about the same size in portrait and in landscape.
+// map's pixels stay about the same size in portrait and in landscape, and puts the road (y 0) at a share of
+// the view's height from its top: the middle in portrait, lower in landscape, where the overlay's boxes
+// take the upper half of the screen and would hide the marker.
 class MapCameraFit : public engine::Component {
 public:
     float longSide = 15;  // world units: 240 art pixels
+    float roadFromTopPortrait = 0.5f;
+    float roadFromTopLandscape = 0.78f;
 
     void Fit();
 
