@@ -76,7 +76,8 @@ constexpr std::array<WorldArt, 11> kWorlds = {{
 }};
 
 // The week's island.
-constexpr WorldArt kWeekly = {"weekly", -3, {"weekly_flag", "weekly_speaker", "weekly_palm", nullptr}};
+constexpr WorldArt kWeekly = {
+    "weekly", -3, {"weekly_flag", "weekly_speaker", "weekly_palm", "weekly_balloons"}};
 
 // A small deterministic hash, so the scenery is the same on every run and every seed.
 unsigned Hash(unsigned a, unsigned b) {

@@ -12,6 +12,8 @@
 #include "frontend/hub/map/map_effect_icons.h"
 #include "frontend/hub/map/map_point_result.h"
 #include "map_fixture.h"
+#include "toolkit/text/glob_manager.h"
+#include "toolkit/text/text_asset.h"
 
 namespace map_test {
 namespace {
@@ -37,6 +39,29 @@ TEST_F(MapTest, TheGameMapHoldsElevenWorldsAndTheWeek) {
             x = at.x;
         }
     EXPECT_FLOAT_EQ(Marker().GetTransform().Position().y, 0);
+}
+
+TEST_F(MapTest, RegionsAndPointsAreNamedInEveryLanguage) {
+    using KestradToolbox::Text::Glob;
+    Open([](engine::Scene& scene) {
+        const auto table = KestradToolbox::Text::TextAsset::Load(ChallengeMapScene::RegionTextTable);
+        ASSERT_TRUE(table);
+        scene.CreateObject("GlobManager").AddComponent<KestradToolbox::Text::GlobManager>(*table);
+        ChallengeMapScene::Build(scene.CreateObject("World"));
+    });
+    const Glob::Language before = Glob::DefaultLanguage;
+    for (const auto language : DataManager::SupportedLanguages) {
+        Glob::DefaultLanguage = language;
+        std::set<std::string> names;
+        for (const auto* parts : {&Map().classicMapParts, &Map().weeklyFreeSongsMapParts})
+            for (const auto& part : *parts) names.insert(part->RegionName());
+        for (const auto& point : Map().MapPoints()) names.insert(point->ChallengeName());
+        EXPECT_EQ(names.size(), 12u + 55u)
+            << "every name found, none twice, in " << static_cast<int>(language);
+        EXPECT_EQ(names.count(""), 0u);
+    }
+    Glob::DefaultLanguage = before;
+    EXPECT_EQ(engine::Log::Count(engine::LogLevel::Warning), 0);
 }
 
 TEST_F(MapTest, EveryPointShowsTheEffectsOfItsChallenge) {
