@@ -49,6 +49,8 @@ run hub_download_failed failed --backend "$down"
 run hub_download_cancelled cancelled --backend "$slow" --realtime
 run hub_weekly weekly
 run hub_weekly_closed closed --backend "$down"
+run hub_settings settings --backend "$down"
+run hub_settings_kept settings --backend "$down"
 
 if ((failed)); then exit 1; fi
 echo "every hub run gave what it expects"
