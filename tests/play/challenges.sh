@@ -15,6 +15,7 @@ trap 'rm -rf "$workdir"' EXIT
 # then; waiting on past the song's end is harmless.
 for ((level = first; level <= last; level++)); do
   {
+    echo "effects $level"
     echo "level $level normal challenge"
     echo "bot 0"
     for ((look = 0; look < 40; look++)); do
@@ -36,11 +37,19 @@ run() {
     { echo "challenge $level: the run failed"; tail -n 20 "$log"; } >"$workdir/$name.fail"
     return
   fi
-  local in_level
+  local listed in_level name
+  listed="$(grep -v '^{' "$out" || true)"
+  [[ -n "$listed" ]] || problems+="no effect listed"$'\n'
+  ! grep -qvE $'^[A-Za-z]+SpecialEffect\t(-|-?[0-9.]+)\t(-|-?[0-9.]+)$' <<<"$listed" ||
+    problems+="a listed effect is not a name, a start and an end"$'\n'
   in_level="$(grep -F '"scene":"RpgIsoFight"' "$out" || true)"
   [[ -n "$in_level" ]] || problems+="no look inside the level"$'\n'
   ! grep -qF '"dead":true' <<<"$in_level" || problems+="the player died"$'\n'
   grep -qE '"effects":\["' <<<"$in_level" || problems+="no effect ran"$'\n'
+  # Whatever runs is one of the challenge's own effects.
+  for name in $(grep -oE '"[A-Za-z]+SpecialEffect"' <<<"$in_level" | tr -d '"' | sort -u); do
+    grep -qE "^$name"$'\t' <<<"$listed" || problems+="$name ran but is not one of the challenge's effects"$'\n'
+  done
   tail -n 1 "$out" | grep -qF '"scene":"EndLevelMedal"' || problems+="no medal"$'\n'
   tail -n 1 "$out" | grep -qF '"errors":0' || problems+="errors in the log: $(grep -m 3 '\[error\]' "$log")"$'\n'
   if [[ -n "$problems" ]]; then
