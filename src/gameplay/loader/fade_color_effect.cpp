@@ -19,7 +19,7 @@ namespace {
 const bool kMembers = KestradToolbox::RegisterMembers<FadeColorEffect>();
 
 // The fade draws over everything: its sorting layer comes last, and its object gets a layer of its own.
-int TransitionsLayer() {
+int EnsureTransitionsLayer() {
     if (!engine::SortingLayers::Exists(FadeColorEffect::LayerName)) {
         std::vector<std::string> names = engine::SortingLayers::Names();
         names.push_back(FadeColorEffect::LayerName);
@@ -49,6 +49,10 @@ void FadeColorEffect::DeclareMembers(KestradToolbox::Members<FadeColorEffect>& m
         .Property("imageColor", &FadeColorEffect::ImageColor, &FadeColorEffect::SetImageColor);
 }
 
+int FadeColorEffect::TransitionsLayer() {
+    return EnsureTransitionsLayer();
+}
+
 FadeColorEffect::~FadeColorEffect() = default;
 
 engine::Color FadeColorEffect::ImageColor() const {
@@ -64,7 +68,7 @@ void FadeColorEffect::SetImageColor(engine::Color color) {
 void FadeColorEffect::StartBefore() {
     engine::Engine& engine = engine::Engine::Current();
     engine::Object& canvasObject = engine.CreateObject(CanvasName);
-    canvasObject.layer = TransitionsLayer();
+    canvasObject.layer = EnsureTransitionsLayer();
     canvasObject.AddComponent<engine::RectTransform>();
     engine::Canvas& fadeCanvas = canvasObject.AddComponent<engine::Canvas>();
     fadeCanvas.renderMode = engine::RenderMode::ScreenSpaceCamera;

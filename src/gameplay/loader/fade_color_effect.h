@@ -27,6 +27,8 @@ public:
     static constexpr const char* CanvasName = "ColorFaderCanvas";
     static constexpr const char* LayerName = "Transitions";  // object layer and sorting layer
     static constexpr int SortingOrder = 300;
+    // The object layer of LayerName, made (with its sorting layer, drawn last) on first use.
+    static int TransitionsLayer();
 
     static void DeclareMembers(KestradToolbox::Members<FadeColorEffect>& m);
 
