@@ -7,9 +7,9 @@
 
 #include "data/songs/song.h"
 #include "engine/assets/haptics.h"
+#include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/core/transform.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
