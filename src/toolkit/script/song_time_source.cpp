@@ -7,14 +7,19 @@
 
 namespace KestradToolbox {
 
-SongTimeSource* SongTimeSource::Current() {
+template <typename Line>
+BasicSongTimeSource<Line>* BasicSongTimeSource<Line>::Current() {
     static engine::Ref<engine::Component> cache;
-    return FindSceneInterface<SongTimeSource>(cache);
+    return FindSceneInterface<BasicSongTimeSource>(cache);
 }
 
-SongTimeSource& SongTimeSource::Required(const char* user) {
-    if (SongTimeSource* clock = Current()) return *clock;
+template <typename Line>
+BasicSongTimeSource<Line>& BasicSongTimeSource<Line>::Required(const char* user) {
+    if (BasicSongTimeSource* clock = Current()) return *clock;
     throw std::runtime_error(std::string(user) + " needs a song clock, and the scene has none");
 }
+
+template class BasicSongTimeSource<GameSongClockLine>;
+template class BasicSongTimeSource<FluxwindSongClockLine>;
 
 }  // namespace KestradToolbox

@@ -100,7 +100,7 @@ struct ScriptTest : ::testing::Test {
 
     Probe& NewProbe() { return Probe::New(trace); }
     // Plays the script at clock time t and returns what its actions did.
-    std::string At(KScript& script, float t) {
+    std::string At(KestradToolbox::ActionScript& script, float t) {
         script.ExecTime(t);
         return trace.Take();
     }
