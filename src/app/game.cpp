@@ -34,6 +34,9 @@
 #include "scenes/hub/challenge_map_select_scene.h"
 #include "scenes/level/rpg_iso_fight_scene.h"
 #include "scenes/splash/splash_scene.h"
+#ifdef QUOR_DEVELOPMENT
+#include "scenes/devtools/development_scenes.h"
+#endif
 
 namespace quor {
 
@@ -89,6 +92,9 @@ void Game::Install(engine::Host& host) {
     EndLevelMedalScene::Register(engine);
     QUOR::Menus::ChallengeMode::ChallengeMapSelectScene::Register(engine);
     LoaderScenes::Register(engine);
+#ifdef QUOR_DEVELOPMENT
+    DevelopmentScenes::Install(engine);  // the debug menu (F6), its scenes and the level's overlay
+#endif
     engine.LoadSceneNow(kFirstScene);
 }
 
