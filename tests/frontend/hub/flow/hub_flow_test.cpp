@@ -11,6 +11,7 @@
 #include "frontend/hub/overlay/download_song_menu_manager.h"
 #include "frontend/hub/overlay/songs_box.h"
 #include "frontend/hub/overlay/world_preview.h"
+#include "frontend/hub/settings/mobile_settings_manager.h"
 #include "frontend/hub/start/start_buttons.h"
 #include "hub_fixture.h"
 
@@ -88,6 +89,30 @@ TEST_F(HubTest, AWorldValidatedRevealsTheMapOnItsFirstPoint) {
     EXPECT_TRUE(Ui().ShowDifficultyBox());
     EXPECT_TRUE(Ui().ShowSongTitle());
     EXPECT_FALSE(Ui().ShowSongsBox());
+}
+
+TEST_F(HubTest, TheSettingsOpenAndCloseATenthAfterThePressAndRefuseTheOverlayMeanwhile) {
+    ASSERT_TRUE(OpenHub());
+    ASSERT_TRUE(Settle());
+    auto settingsShown = [] { return Menu().settingsMenu->GetObject().ActiveSelf(); };
+    Menu().GoToSettings();
+    TakePath(MapPath::Classic);  // refused: the start screen is changing
+    Step(0.08);
+    EXPECT_EQ(Menu().CurrentState(), MenuState::Transition);
+    EXPECT_FALSE(settingsShown());
+    Step(0.04);
+    EXPECT_EQ(Menu().CurrentState(), MenuState::Settings);
+    EXPECT_TRUE(settingsShown());
+    EXPECT_FALSE(StartScreenShown());
+
+    Menu().GoToStartScreen();
+    Step(0.12);
+    EXPECT_EQ(Menu().CurrentState(), MenuState::StartScreen);
+    EXPECT_FALSE(settingsShown());
+    EXPECT_TRUE(StartScreenShown());
+    EXPECT_EQ(Ui().CurrentState(), UiState::Transition);  // the overlay was never opened
+    Step(1.5);
+    EXPECT_EQ(Ui().CurrentState(), UiState::Transition);
 }
 
 TEST_F(HubTest, WorldArrowsStopAtBothEnds) {
