@@ -300,7 +300,9 @@ void ChickenUIManager::Validate(bool fromEndDownloading) {
     }
     currentState_ = State::Transition;
     if (!fromEndDownloading) HubFeedback::Press(HubFeedback::Validate);
-    if (!song->IsAvailable()) {
+    // A bundle already in memory needs no download, even when the cache could not keep it: the overlay
+    // would hand it straight back, again and again.
+    if (!song->IsAvailable() && !song->Bundle) {
         // The download overlay hands back through EndDownloading.
         if (DownloadSongMenuManager* download = DownloadSongMenuManager::Instance()) {
             download->StartDownload(song);
