@@ -4,10 +4,13 @@
 #include "data/state/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input_action.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_image.h"
 #include "frontend/hub/flow/mobile_menu_manager.h"
+#include "gameplay/input/actions.h"
+#include "gameplay/input/menu_actions.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/script/transition_state.h"
 #include "toolkit/tempo/tempo.h"
@@ -79,6 +82,10 @@ void MobileStartButton::UpdateText() {
     if (!titleText) return;
     const KestradToolbox::Text::Glob* sub = GlobManager::Sub();
     titleText->text = sub ? sub->Get("arcade") : GlobManager::Main().Get("arcade");
+}
+
+void MobileStartButton::Update() {
+    if (StartScreenTakesPress() && Actions::Menu().Validate.WasPressed()) OnPointerClick({});
 }
 
 void MobileStartButton::OnPointerClick(const engine::PointerEvent&) {

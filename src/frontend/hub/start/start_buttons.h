@@ -65,6 +65,9 @@ public:
 protected:
     // Written whenever the start screen shows, so a language chosen in the settings shows at once.
     void OnEnable() override { UpdateText(); }
+    // The menu actions' Validate does what a tap does: the start screen's main choice from a keyboard or a
+    // controller.
+    void Update() override;
 };
 
 class MobileWeeklyFreeSongsButton : public StartScreenButton {

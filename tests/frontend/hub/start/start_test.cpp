@@ -162,6 +162,13 @@ TEST_F(StartScreenTest, TheArcadeButtonTakesTheClassicPathToTheWorlds) {
     EXPECT_TRUE(host.StepUntil([] { return HubTest::Ui().CurrentState() == UiState::WorldPreviews; }, 3));
 }
 
+TEST_F(StartScreenTest, ReturnChoosesTheArcadeButton) {
+    host.KeyPress("Return");
+    Step(2 * kFrame);
+    EXPECT_EQ(Menu().CurrentState(), MenuState::Transition);
+    EXPECT_TRUE(host.StepUntil([] { return HubTest::Ui().CurrentState() == UiState::WorldPreviews; }, 3));
+}
+
 TEST_F(StartScreenTest, TheWeeklyButtonWaitsForTheWeeksSongs) {
     MobileWeeklyFreeSongsButton& weekly = Weekly();
     Step(kFrame);
