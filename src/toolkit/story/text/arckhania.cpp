@@ -23,7 +23,7 @@ constexpr std::array<const char*, Arckhania::LineCount> kFresco = {
     "Des champs de Tirlo aux pics de Nymera, chaque cœur battait avec lui.",
     "Les poules picoraient en mesure, et les rivières coulaient en cadence.",
     "On disait que le tambour avait été taillé dans la première étoile tombée.",
-    "Le roi Hojo le gardait au sommet de son château, sous une cloche de cristal.",
+    "Les sages le gardaient au sommet du château de Hojo, sous une cloche de cristal.",
     "Mais une nuit sans lune, la cloche se brisa sans un bruit.",
     "Le tambour avait disparu, et avec lui la mesure du monde.",
     "Les mouettes de la côte se mirent à chanter faux.",
