@@ -5,6 +5,7 @@
 #include "data/state/data_manager.h"
 #include "effects/image/image_effect_preload.h"
 #include "engine/core/log.h"
+#include "engine/render/shader.h"
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/level/level_manager.h"
 
@@ -43,8 +44,10 @@ std::vector<std::string_view> SpecialEffectManager::RunningEffectNames() {
 }
 
 void SpecialEffectManager::Awake() {
-    if (DataManager::Instance().CurrentGameMode == DataManager::GameMode::Challenge)
-        ImageEffectPreload::Run();
+    if (DataManager::Instance().CurrentGameMode != DataManager::GameMode::Challenge) return;
+    ImageEffectPreload::Run();
+    // The canons' particles too: their effects start the canons mid-song.
+    engine::Shaders::Preload({"Particles/Default"});
 }
 
 void SpecialEffectManager::Start() {

@@ -42,8 +42,8 @@ public:
     int ExecutionOrder() const override { return -105; }
 
 protected:
-    // In challenge mode, compiles the image effects' shaders while the level scene is built, before the
-    // song plays: one compiled on an effect's first frame would stall that frame.
+    // In challenge mode, compiles the shaders of the image effects and the canons while the level scene is
+    // built, before the song plays: one compiled on an effect's first frame would stall that frame.
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -53,7 +53,10 @@ void ScriptedHost::StepFrame() {
     double dt = 1.0 / settings_.fps;
     Step(dt, {});
     virtualTime_ += dt;
-    if (drawEveryFrame) Draw();
+    if (drawEveryFrame) {
+        Draw();
+        if (graphics_) graphics_->SwapBuffers();
+    }
 }
 
 void ScriptedHost::StepSeconds(double seconds) {

@@ -199,7 +199,10 @@ void GraphicsDevice::DrawableSize(int& width, int& height) const {
 }
 
 void GraphicsDevice::SwapBuffers() {
-    if (window_) SDL_GL_SwapWindow(window_);
+    if (window_)
+        SDL_GL_SwapWindow(window_);
+    else
+        glFinish();  // what a display's swap does: the frame's drawing is done within the frame
 }
 
 void GraphicsDevice::SetVsync(bool on) {

@@ -29,6 +29,8 @@ public:
     bool IsHeadless() const { return window_ == nullptr; }
     // The window's drawable size in pixels (0 x 0 when headless).
     void DrawableSize(int& width, int& height) const;
+    // Shows the frame; without a window, waits until it is drawn, so the next frame starts from nothing
+    // pending (a software renderer would otherwise defer the work to whatever reads the screen next).
     void SwapBuffers();
     // Vertical sync on the window (ignored when headless).
     void SetVsync(bool on);
