@@ -23,6 +23,8 @@ constexpr float k = 1 / DialogBoxScene::PixelsPerUnit;  // world units per art p
 constexpr unsigned kLemon = 0xfff39a;
 constexpr unsigned kWhite = 0xffffff;
 constexpr float kPromptScale = 16 * k;  // the prompts' art is 16 pixels a unit
+constexpr float kInset = 6;             // art pixels: the box's rim
+constexpr float kPromptWidth = 29;      // art pixels: the widest prompt, the Enter key
 
 std::optional<engine::Sprite> SpriteOf(const std::string& path) {
     const engine::Sprite* sprite = engine::Sprites::Get(path);
@@ -93,7 +95,7 @@ DialogBox& DialogBoxScene::Add(engine::Scene& scene, float cameraDepth) {
     panel.size = Vec2(BoxWidth, BoxHeight) * k;
 
     // The face on the left, under its frame.
-    const Vec3 facePlace = Vec3(-BoxWidth / 2 + 8 + 22, 0, 0) * k;
+    const Vec3 facePlace = Vec3(-BoxWidth / 2 + kInset + 22, 0, 0) * k;
     Object& face = boxObject.Child("Face");
     face.GetTransform().SetLocalPosition(facePlace);
     face.AddComponent<engine::SpriteRenderer>().sortingOrder = 1;  // the speaker's face, set by each line
@@ -109,8 +111,9 @@ DialogBox& DialogBoxScene::Add(engine::Scene& scene, float cameraDepth) {
     auto& canvas = texts.AddComponent<engine::Canvas>();
     canvas.renderMode = engine::RenderMode::WorldSpace;
     canvas.sortingOrder = 3;
-    constexpr float textLeft = -BoxWidth / 2 + 8 + 44 + 8;  // right of the frame
-    constexpr float nameRight = BoxWidth / 2 - 8, pageRight = BoxWidth / 2 - 25;
+    // The page stops short of the prompt's column, so that the prompt never covers a letter.
+    constexpr float textLeft = -BoxWidth / 2 + kInset + 44 + 6;
+    constexpr float nameRight = BoxWidth / 2 - kInset, pageRight = BoxWidth / 2 - kInset - kPromptWidth - 2;
     Label(texts, "Text Character Name", {(textLeft + nameRight) / 2, BoxHeight / 2 - 6 - 8},
           {nameRight - textLeft, 16}, kLemon)
         .wordWrap = false;
@@ -121,7 +124,8 @@ DialogBox& DialogBoxScene::Add(engine::Scene& scene, float cameraDepth) {
     // The prompt to turn the page, in the bottom right corner.
     Object& carret = boxObject.Child("Carret");
     carret.SetActive(false);  // its settings first: it picks its sprite when it first comes alive
-    carret.GetTransform().SetLocalPosition(Vec3(BoxWidth / 2 - 16, -BoxHeight / 2 + 16, 0) * k);
+    carret.GetTransform().SetLocalPosition(
+        Vec3(BoxWidth / 2 - kInset - kPromptWidth / 2, -BoxHeight / 2 + kInset + 10, 0) * k);
     carret.GetTransform().SetLocalScale({kPromptScale, kPromptScale, 1});
     Picture(carret, "prompts/mobile/tap", 4);
     auto& prompt = carret.AddComponent<DialogBoxCarret>();
