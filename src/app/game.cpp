@@ -10,6 +10,7 @@
 #include "effects/image/image_effects.h"
 #include "effects/image/lower_res.h"
 #include "effects/special/special_effect_manager.h"
+#include "effects/transitions/background_triangles_effect.h"
 #include "engine/assets/platform.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
@@ -86,6 +87,7 @@ void Game::Install(engine::Host& host) {
 #endif
     GameStartup::Install(&host.Mixer());
     LevelImageEffects::Install(&imageEffects);
+    BackgroundTrianglesEffect::InstallInLevelLoader();  // the world presets of the triangle transition
     auto& engine = host.GetEngine();
     QUOR::Menus::ChallengeMode::SplashScene::Register(engine);
     QUOR::Levels::RpgIsoFight::RpgIsoFightScene::Register(engine);
@@ -100,6 +102,7 @@ void Game::Install(engine::Host& host) {
 
 void Game::Shutdown() {
     LevelImageEffects::Install(nullptr);
+    LevelLoader::SetTrianglesEffectFactory({});
     GameStartup::Shutdown();
 }
 
