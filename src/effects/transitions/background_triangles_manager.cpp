@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 #include "effects/transitions/background_triangle.h"
 #include "engine/core/engine.h"
@@ -26,9 +27,21 @@ engine::Ref<BackgroundTrianglesManager>& Cache() {
     return cache;
 }
 
+// The loader's effect camera, else the main camera. Every tile asks every frame, so the loader is looked up
+// once a frame; the camera's place and size are read anew each time.
 const engine::Camera* EffectCamera() {
+    struct Found {
+        const engine::Engine* engine = nullptr;
+        long long frame = -1;
+        engine::Ref<Loader> loader;
+    };
+    static Found found;
     engine::Engine& engine = engine::Engine::Current();
-    for (Loader* loader : engine.FindObjectsOfType<Loader>(true))
+    if (found.engine != &engine || found.frame != engine.time.frameCount || !found.loader) {
+        const std::vector<Loader*> loaders = engine.FindObjectsOfType<Loader>(true);
+        found = {&engine, engine.time.frameCount, loaders.empty() ? nullptr : loaders.front()};
+    }
+    if (const Loader* loader = found.loader.Get())
         if (const engine::Camera* camera = loader->effectCamera.Get()) return camera;
     return engine::Camera::Main();
 }
@@ -51,13 +64,14 @@ BackgroundTrianglesManager* BackgroundTrianglesManager::Instance() {
 }
 
 BackgroundTrianglesManager::View BackgroundTrianglesManager::CurrentView() {
-    const engine::Camera* camera = EffectCamera();
-    if (!camera) {
-        const auto& screen = engine::Engine::Current().screen;
-        return {{0, 0}, 5.f * static_cast<float>(screen.width) / static_cast<float>(screen.height), 5.f};
+    engine::Engine& engine = engine::Engine::Current();
+    if (const engine::Camera* camera = EffectCamera()) {
+        const engine::Bounds bounds = CameraExtensions::GetOrthographicBounds(*camera);
+        return {{bounds.center.x, bounds.center.y}, bounds.extents.x, bounds.extents.y};
     }
-    const engine::Bounds bounds = CameraExtensions::GetOrthographicBounds(*camera);
-    return {{bounds.center.x, bounds.center.y}, bounds.extents.x, bounds.extents.y};
+    return {{0, 0},
+            5.f * static_cast<float>(engine.screen.width) / static_cast<float>(engine.screen.height),
+            5.f};
 }
 
 void BackgroundTrianglesManager::Awake() {
