@@ -41,6 +41,10 @@ TEST_F(TrianglesTest, TheMosaicCoversTheSceneChangeAndUncoversTheTarget) {
     EXPECT_EQ(ShareOf(kTargetColor), 0) << "the target loads behind the mosaic";
     ASSERT_TRUE(StepUntil([&] { return Mosaic() && Mosaic()->CurrentPhase == Phase::Disappear; }));
     const double fadeOut = host.VirtualTime();
+    host.StepSeconds(0.9);
+    const double uncovered = ShareOf(kTargetColor);
+    EXPECT_GT(uncovered, 0.05) << "the left columns have gone";
+    EXPECT_LT(uncovered, 0.95) << "the right ones are still there";
 
     ASSERT_TRUE(StepUntil([] { return !Loader::Instance().IsInTransition(); }));
     // The columns there are now, 0.04 s apart, plus 0.7 s; one frame to see the phase and one to end.
