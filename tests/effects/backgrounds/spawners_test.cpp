@@ -136,9 +136,14 @@ TEST_F(SpawnersTest, PooledPiecesFollowTheListAndAForcedTemplateComesNext) {
     for (const char* id : {"A", "B", "C"}) EXPECT_EQ(pools.FindPool(id)->pooledObjects.size(), 5u) << id;
     EXPECT_LT(ActiveChildren(spawner.GetObject()).size(), 15u) << "passed pieces went back to their pools";
 
+    // Removing the template the list is about to give: the list starts over.
+    while (spawned.pieces.size() % 3 != 2) TravelNoting(spawner, CameraX() + 0.25f);
+    const size_t removedAt = spawned.pieces.size();
     spawner.RemoveToCreate(2);
-    TravelNoting(spawner, 60);
-    for (size_t i = names.size(); i < spawned.pieces.size(); ++i)
+    TravelNoting(spawner, CameraX() + 30);
+    ASSERT_GE(spawned.pieces.size(), removedAt + 8) << "the list goes on after a removal";
+    EXPECT_EQ(spawned.pieces[removedAt]->name, "A");
+    for (size_t i = removedAt; i < spawned.pieces.size(); ++i)
         EXPECT_NE(spawned.pieces[i]->name, "C") << "a removed template never comes again";
     EXPECT_EQ(engine::Log::Count(engine::LogLevel::Error), 0);
 }
