@@ -32,6 +32,7 @@
 #include "gameplay/loader/loader.h"
 #include "gameplay/loader/loading_screen.h"
 #include "gameplay/screens/medal_scene.h"
+#include "scenes/desktop/desktop_scenes.h"
 #include "scenes/hub/challenge_map_select_scene.h"
 #include "scenes/level/rpg_iso_fight_scene.h"
 #include "scenes/splash/splash_scene.h"
@@ -93,6 +94,7 @@ void Game::Install(engine::Host& host) {
     QUOR::Levels::RpgIsoFight::RpgIsoFightScene::Register(engine);
     EndLevelMedalScene::Register(engine);
     QUOR::Menus::ChallengeMode::ChallengeMapSelectScene::Register(engine);
+    DesktopScenes::Register(engine);  // the desktop variant's HUD on the hub
     LoaderScenes::Register(engine);
 #ifdef QUOR_DEVELOPMENT
     DevelopmentScenes::Install(engine);  // the debug menu (F6), its scenes and the level's overlay

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/game.h"
+#include "data/state/data_manager.h"
 #include "driver.h"
 #include "engine/core/log.h"
 #include "engine/host/scripted_host.h"
@@ -49,6 +50,10 @@ int main(int argc, char** argv) {
     bool realtime = false;
     app.add_flag("--realtime", realtime,
                  "Frames keep pace with the wall clock and do not wait for the network (to watch downloads)");
+    bool desktop = false;
+    app.add_flag(
+        "--desktop", desktop,
+        "The desktop variant of the game (its challenge HUD and level flow) in place of the phone's");
     app.add_option("script", scriptPath, "Script file, or - for standard input")->required();
     CLI11_PARSE(app, argc, argv);
 
@@ -79,6 +84,7 @@ int main(int argc, char** argv) {
     const RemovedAtExit fresh{dataDir.empty() ? settings.dataFolder : std::filesystem::path()};
     if (!backend.empty()) setenv("QUOR_BACKEND_URL", backend.c_str(), 1);
 
+    DataManager::IsMobileVersion = !desktop;
     engine::ScriptedHost host(settings);
     if (!host.Open()) return 1;
     quor::Game::Install(host);

@@ -54,7 +54,11 @@ void ChallengeMapSelectManager::DeclareMembers(KestradToolbox::Members<Challenge
         .Child("WeeklyFreeSongsPath")
         .Method("Next", &ChallengeMapSelectManager::Next)
         .Method("Previous", &ChallengeMapSelectManager::Previous)
-        .Method("GoToChallengeImmediate", &ChallengeMapSelectManager::GoToChallengeImmediate);
+        .Method("GoToChallengeImmediate", &ChallengeMapSelectManager::GoToChallengeImmediate)
+        .Method("ValidateChallenge", &ChallengeMapSelectManager::ValidateChallenge)
+        .Method("ValidatePointAnimationStart", &ChallengeMapSelectManager::ValidatePointAnimationStart)
+        .Method("ValidatePointAnimationStart2", &ChallengeMapSelectManager::ValidatePointAnimationStart2)
+        .Method("ValidatePointAnimationStart3", &ChallengeMapSelectManager::ValidatePointAnimationStart3);
 }
 
 ChallengeMapSelectManager* ChallengeMapSelectManager::Instance() {

@@ -62,6 +62,14 @@ public:
     void Next();
     void Previous();
 
+    // The desktop variant's validation (challenge_map_validation.cpp): the marker walks to the selected point
+    // and turns up, the map darkens, an enemy chicken fades in and attacks, the challenge's effect icons pop
+    // in, then the level loads. The three steps are called by name through Tempo.
+    void ValidateChallenge();
+    void ValidatePointAnimationStart();
+    void ValidatePointAnimationStart2();
+    void ValidatePointAnimationStart3();
+
 protected:
     void Awake() override;
     void Start() override;
