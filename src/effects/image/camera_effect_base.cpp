@@ -23,13 +23,13 @@ bool CameraEffectBase::Usable(const engine::Shader* shader) {
     return shader && shader->IsSupported();
 }
 
-engine::Material* CameraEffectBase::MaterialFor(const engine::Shader* shader) {
+engine::Material* CameraEffectBase::MaterialFor(engine::Shader* shader) {
     if (!Usable(shader)) return nullptr;
     const auto found = std::find_if(materials_.begin(), materials_.end(), [shader](const auto& material) {
         return material->GetShader() == shader;
     });
     if (found != materials_.end()) return found->get();
-    auto material = std::make_unique<engine::Material>(const_cast<engine::Shader*>(shader));
+    auto material = std::make_unique<engine::Material>(shader);
     material->name = shader->Name();
     materials_.push_back(std::move(material));
     return materials_.back().get();

@@ -32,7 +32,7 @@ protected:
     // Whether the shader is there and runs on this device.
     static bool Usable(const engine::Shader* shader);
     // The component's material for that shader, made on first use (nullptr without a usable shader).
-    engine::Material* MaterialFor(const engine::Shader* shader);
+    engine::Material* MaterialFor(engine::Shader* shader);
 
 private:
     std::vector<std::unique_ptr<engine::Material>> materials_;
