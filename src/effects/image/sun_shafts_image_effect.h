@@ -25,7 +25,7 @@ public:
     engine::Color sunColor{1, 0.95f, 0.8f, 1};    // tint of the shafts
     float sunThreshold = 0.6f;                    // luminance from which a pixel sends out a shaft
     float sunShaftIntensity = 1;                  // 0 leaves the frame unchanged; 20 floods it with light
-    float sunShaftBlurRadius = 2.5f;              // length of the streaks, in tenths of the frame
+    float sunShaftBlurRadius = 2.5f;              // length of the streaks, in tenths of the way to the sun
     int radialBlurIterations = 2;                 // 1..4
     engine::Ref<engine::Shader> sunShaftsShader;  // the composite (mask, radial blur, screen blend)
     engine::Ref<engine::Shader> simpleClearShader;
