@@ -28,6 +28,10 @@ float VectorExtensions::Angle360(engine::Vec2 from, engine::Vec2 to) {
 }
 
 size_t CollectionsExtensions::RandomIndex(size_t count) {
+    // The engine's generator, seeded by the host, so that a scripted run draws the same fights every time;
+    // outside a running engine, one generator seeded from the clock.
+    if (engine::Engine::Exists())
+        return static_cast<size_t>(engine::Engine::Current().random.Range(0, static_cast<int>(count)));
     static std::mt19937_64 generator(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     return std::uniform_int_distribution<size_t>(0, count - 1)(generator);

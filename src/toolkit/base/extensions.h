@@ -27,8 +27,8 @@ public:
 
 class CollectionsExtensions {
 public:
-    // A uniformly drawn element (one generator, seeded from the clock, shared by the program). An empty
-    // sequence throws std::out_of_range.
+    // A uniformly drawn element (from the engine's seeded generator while an engine runs, else from one
+    // generator seeded from the clock). An empty sequence throws std::out_of_range.
     template <std::ranges::sized_range R>
     static auto GetRandom(const R& source) {
         const size_t count = std::ranges::size(source);

@@ -47,6 +47,18 @@ TEST(Extensions, GetRandomDrawsFromTheWholeSequence) {
                  std::invalid_argument);
 }
 
+TEST(Extensions, GetRandomFollowsTheEnginesSeed) {
+    const std::vector<int> many{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+    auto draws = [&](uint64_t seed) {
+        engine::Engine engine(seed);
+        std::vector<int> drawn;
+        for (int i = 0; i < 12; ++i) drawn.push_back(CollectionsExtensions::GetRandom(many));
+        return drawn;
+    };
+    EXPECT_EQ(draws(7), draws(7)) << "the same seed draws the same elements";
+    EXPECT_NE(draws(7), draws(8));
+}
+
 TEST(Util, TheFolderEndsAtTheLastSlashFollowedByANameCharacter) {
     const struct {
         const char* path;
@@ -137,6 +149,13 @@ TEST_F(ComponentTest, MeshBlinkTogglesPerDurationAndNeverHangs) {
     EXPECT_TRUE(renderer.Enabled());
     Frames(1, 0.09f);  // 0.11 into shown: hidden now
     EXPECT_FALSE(renderer.Enabled());
+
+    // Landing exactly on a boundary after whole periods: 4 s over 1 s shown, 1 s hidden toggles three times.
+    engine::Object& exact = engine.CreateObject("Exact");
+    auto& exactRenderer = exact.AddComponent<engine::MeshRenderer>();
+    exact.AddComponent<MeshBlink>();
+    Frames(1, 4.f);
+    EXPECT_FALSE(exactRenderer.Enabled());
 
     const struct {
         float visible, invisible;
