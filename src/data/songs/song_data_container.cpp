@@ -7,9 +7,9 @@
 #include "data/songs/song.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/platform.h"
-#include "engine/assets/resources.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/log.h"
+#include "toolkit/base/util.h"
 
 namespace {
 
@@ -97,6 +97,5 @@ std::shared_ptr<engine::AudioClip> SongDataContainer::GetAudioClipFromOggFile(
 }
 
 std::filesystem::path SongDataContainer::GetCustomSheetPath(std::string_view songId) {
-    return engine::Resources::ContentRoot().parent_path() / "customsheets" /
-           (std::string(songId) + ".sheet.txt");
+    return Util::ApplicationPath() + "customsheets/" + std::string(songId) + ".sheet.txt";
 }

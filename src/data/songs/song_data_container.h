@@ -32,7 +32,7 @@ public:
                                                         bool storyMode);
     // An Ogg Vorbis file of the device; null (the engine logs why) when it is missing or does not decode.
     static std::shared_ptr<engine::AudioClip> GetAudioClipFromOggFile(const std::filesystem::path& path);
-    // "customsheets/<id>.sheet.txt" beside the packaged content.
+    // "customsheets/<id>.sheet.txt" in the application folder (Util::ApplicationPath).
     static std::filesystem::path GetCustomSheetPath(std::string_view songId);
 };
 

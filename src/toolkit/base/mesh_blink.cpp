@@ -28,8 +28,9 @@ void MeshBlink::Update() {
         return;
     }
     countTime_ += engine::Engine::Current().time.deltaTime;
-    // Whole periods toggle twice each and leave the state as it is.
-    if (countTime_ > period) countTime_ = std::fmod(countTime_, period);
+    // Whole periods toggle twice each and leave the state as it is; one is kept so that a count landing
+    // exactly on a boundary toggles as the step-by-step walk would.
+    if (const float whole = std::floor(countTime_ / period) - 1; whole > 0) countTime_ -= whole * period;
     for (;;) {
         const float duration = renderer->Enabled() ? visible : invisible;
         if (!(countTime_ > duration)) break;
