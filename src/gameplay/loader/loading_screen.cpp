@@ -52,7 +52,6 @@ void LoadingScreen::Update() {
 
 void LoaderScenes::Register(engine::Engine& engine) {
     engine.RegisterScene(Loader::LoadingSceneName, BuildLoadingScene);
-    if (!engine.HasScene(HubSceneName)) engine.RegisterScene(HubSceneName, BuildHubStandIn);
 }
 
 void LoaderScenes::BuildLoadingScene(engine::Scene& scene) {
@@ -91,8 +90,4 @@ void LoaderScenes::BuildLoadingScene(engine::Scene& scene) {
         image.raycastTarget = false;
         screen.hearts.push_back(image);
     }
-}
-
-void LoaderScenes::BuildHubStandIn(engine::Scene& scene) {
-    AddMainCamera(scene);
 }

@@ -31,11 +31,7 @@ protected:
 };
 
 struct LoaderScenes {
-    static constexpr const char* HubSceneName = "ChallengeMapSelect";
-
-    // Registers "LoadingScene", and a bare "ChallengeMapSelect" while no hub scene is registered.
+    // Registers "LoadingScene".
     static void Register(engine::Engine& engine);
     static void BuildLoadingScene(engine::Scene& scene);
-    // A camera and nothing else: where a level returns until the hub exists.
-    static void BuildHubStandIn(engine::Scene& scene);
 };

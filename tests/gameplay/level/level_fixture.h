@@ -99,6 +99,7 @@ protected:
         engine::Engine& e = host.GetEngine();
         e.RegisterScene(LevelLoader::LevelSceneName, [](engine::Scene& scene) { LevelScene::Build(scene); });
         e.RegisterScene(LevelLoader::MedalSceneName, [](engine::Scene& scene) { BareScene(scene); });
+        e.RegisterScene(LevelLoader::HubSceneName, [](engine::Scene& scene) { BareScene(scene); });
         LoaderScenes::Register(e);
         e.LoadSceneNow(LevelLoader::HubSceneName);
         Data().MenuToUse = DataManager::Menu::Challenge;

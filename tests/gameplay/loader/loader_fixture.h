@@ -48,6 +48,9 @@ struct LoaderTest : ::testing::Test {
         ASSERT_TRUE(host.Open());
         engine::Engine& e = host.GetEngine();
         LoaderScenes::Register(e);
+        // The hub, where a level that cannot start returns.
+        e.RegisterScene("ChallengeMapSelect",
+                        [](engine::Scene& scene) { AddCamera(scene, "Main Camera", true); });
         // "Start" and "Other" have a main camera; "Target" also has the level camera, which effects prefer.
         for (const char* name : {"Start", "Target", "Other"}) {
             e.RegisterScene(name, [this, name](engine::Scene& scene) {

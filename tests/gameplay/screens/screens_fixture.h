@@ -96,6 +96,7 @@ struct ScreensTest : ::testing::Test {
         KestradToolbox::ScriptMixer::Set(&host.Mixer());
         engine::Engine& e = host.GetEngine();
         LoaderScenes::Register(e);
+        e.RegisterScene(LevelLoader::HubSceneName, AddCamera);
         EndLevelMedalScene::Register(e);
         e.RegisterScene(LevelLoader::LevelSceneName, LevelScreensScene::Build);
         e.RegisterScene("Level", AddCamera);
