@@ -23,11 +23,7 @@ engine::Ref<T> ChildPart(const engine::Object& parent, const char* name) {
 }  // namespace
 
 engine::Color HealthColor(float health) {
-    // Hue h / 3 with full saturation and value: from red through yellow to green.
-    const float hue = std::clamp(health, 0.f, 1.f) / 3.f * 6.f;  // sextant of the colour wheel
-    const float x = 1 - std::abs(std::fmod(hue, 2.f) - 1);
-    if (hue < 1) return {1, x, 0, 1};
-    return {x, 1, 0, 1};
+    return engine::FromHsv({std::clamp(health, 0.f, 1.f) / 3.f, 1, 1});
 }
 
 void MobileHealthBar::Awake() {

@@ -169,8 +169,8 @@ void QuilloManager::FindParts() {
 void QuilloManager::Awake() {
     FindParts();
     if (engine::TextMesh* subtitle = lowerText.Get()) subtitle->color = kSubtitleColor;
-    SetQuilloAlpha(0);
-    if (engine::SpriteRenderer* title = upperText.Get()) title->color = engine::Color(1, 1, 1, 0);
+    for (engine::SpriteRenderer* hidden : {quilloFront.Get(), upperText.Get()})
+        if (hidden) hidden->color = engine::Color(1, 1, 1, 0);
     if (engine::SpriteRenderer* veil = redHover.Get()) veil->color = engine::Color(1, 0, 0, 1);
 
     if (OffersEasier()) {
