@@ -34,6 +34,7 @@
 #include "gameplay/screens/medal_scene.h"
 #include "scenes/desktop/desktop_scenes.h"
 #include "scenes/hub/challenge_map_select_scene.h"
+#include "scenes/kiosk/kiosk_scenes.h"
 #include "scenes/level/rpg_iso_fight_scene.h"
 #include "scenes/splash/splash_scene.h"
 #ifdef QUOR_DEVELOPMENT
@@ -95,6 +96,7 @@ void Game::Install(engine::Host& host) {
     EndLevelMedalScene::Register(engine);
     QUOR::Menus::ChallengeMode::ChallengeMapSelectScene::Register(engine);
     DesktopScenes::Register(engine);  // the desktop variant's HUD on the hub
+    KioskScenes::Register(engine);  // the festival machine's post-level scene and its settings
     LoaderScenes::Register(engine);
 #ifdef QUOR_DEVELOPMENT
     DevelopmentScenes::Install(engine);  // the debug menu (F6), its scenes and the level's overlay
