@@ -56,9 +56,10 @@ struct KioskSceneTest : ::testing::Test {
         engine::Log::SetEcho(false);
         engine::Log::Clear();
         fs::create_directories(user);
-        testing_files::WriteFile(user / FestivalKiosk::SettingsFileName,
-                                 R"({"FestivalName": "Quor Live", "FestivalCity": "Nantes", "CaptureRoot": ")" +
-                                     captures.string() + "\"}");
+        testing_files::WriteFile(
+            user / FestivalKiosk::SettingsFileName,
+            R"({"FestivalName": "Quor Live", "FestivalCity": "Nantes", "CaptureRoot": ")" +
+                captures.string() + "\"}");
         ASSERT_TRUE(host.Open());
         engine::Engine& e = host.GetEngine();
         LoaderScenes::Register(e);
@@ -85,7 +86,9 @@ struct KioskSceneTest : ::testing::Test {
 
     bool Settled(const std::string& scene) {
         return host.StepUntil(
-            [&] { return host.GetEngine().ActiveScene().Name() == scene && !Loader::Instance().IsInTransition(); },
+            [&] {
+                return host.GetEngine().ActiveScene().Name() == scene && !Loader::Instance().IsInTransition();
+            },
             10);
     }
     void Press(const char* key) {
@@ -156,8 +159,8 @@ TEST_F(KioskSceneTest, RefusesAMalformedAddressThenSavesTheSnapshotWithAValidOne
     const std::string jpeg = testing_files::ReadFile(folders[0] / "picture.jpg");
     int width = 0, height = 0, channels = 0;
     std::unique_ptr<unsigned char, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(jpeg.data()), static_cast<int>(jpeg.size()),
-                              &width, &height, &channels, 3),
+        stbi_load_from_memory(reinterpret_cast<const unsigned char*>(jpeg.data()),
+                              static_cast<int>(jpeg.size()), &width, &height, &channels, 3),
         &stbi_image_free);
     ASSERT_NE(pixels, nullptr) << "picture.jpg does not decode";
     EXPECT_EQ(width, 1280);

@@ -33,12 +33,14 @@ TEST(MailSender, AcceptsWholeAddressesOnly) {
         {"me@x..io", false},
         {"", false},
     };
-    for (const auto& [text, valid] : cases) EXPECT_EQ(MailSender::IsValidAddress(text), valid) << '"' << text << '"';
+    for (const auto& [text, valid] : cases)
+        EXPECT_EQ(MailSender::IsValidAddress(text), valid) << '"' << text << '"';
 }
 
 TEST(CaptureMeData, IsOneUnindentedObjectWithItsThreeMembersInOrder) {
     const CaptureMeData data{"zoë@quor.games", "Lyon", "Quor \"Live\""};
-    EXPECT_EQ(data.ToJson(), R"({"MailAdress":"zoë@quor.games","FestivalCity":"Lyon","FestivalName":"Quor \"Live\""})");
+    EXPECT_EQ(data.ToJson(),
+              R"({"MailAdress":"zoë@quor.games","FestivalCity":"Lyon","FestivalName":"Quor \"Live\""})");
 }
 
 TEST(FestivalKiosk, NamesAFolderByTheLocalTimeAndANumber) {
