@@ -18,6 +18,7 @@
 #include "engine/core/engine.h"
 #include "engine/host/host.h"
 #include "engine/ui/text.h"
+#include "frontend/desktop/challenge_hud.h"
 #include "frontend/hub/flow/chicken_ui_manager.h"
 #include "frontend/hub/flow/mobile_menu_manager.h"
 #include "frontend/hub/map/challenge_map_select_manager.h"
@@ -227,6 +228,39 @@ nlohmann::ordered_json SettingsState() {
     return settings;
 }
 
+// The desktop HUD over the map; null where there is none (the phone's hub, any other scene).
+nlohmann::ordered_json HudState() {
+    const ChallengeHud* hud = ChallengeHud::Instance();
+    if (!hud) return nullptr;
+    nlohmann::ordered_json shown;
+    shown["shown"] = hud->Show();
+    shown["chooser"] = hud->DifficultySelectorShow();
+    const ChallengeDifficultySelector* selector = hud->difficultySelector.Get();
+    shown["difficulty"] =
+        selector ? nlohmann::ordered_json(std::string(Kestrad::Saves::JsonEnum<Difficulty>::names.at(
+                       static_cast<size_t>(selector->SelectedDifficulty()))))
+                 : nullptr;
+    return shown;
+}
+
+// What the current game save holds of the unlocks and clearings.
+nlohmann::ordered_json SaveState() {
+    if (!DataManager::HasInstance()) return nullptr;
+    const auto& save = DataManager::Instance().Save().Current;
+    if (!save) return nullptr;
+    int cleared = 0;
+    for (const auto& [challenge, validation] : save->ChallengeStats) cleared += validation.Easy ? 1 : 0;
+    nlohmann::ordered_json summary;
+    summary["arcade"] = save->ArcadeModeUnlocked;
+    summary["songs"] = save->ArcadeSongsUnlocked.size();
+    summary["lastSong"] = save->ArcadeSongsUnlocked.empty()
+                              ? nlohmann::ordered_json(nullptr)
+                              : nlohmann::ordered_json(save->ArcadeSongsUnlocked.back());
+    summary["records"] = save->ArcadeStats.size();
+    summary["cleared"] = cleared;
+    return summary;
+}
+
 }  // namespace
 
 nlohmann::ordered_json Game::State() {
@@ -251,6 +285,8 @@ nlohmann::ordered_json Game::State() {
     state["effects"] = player ? effects : nlohmann::ordered_json(nullptr);
     state["hub"] = HubState();
     state["settings"] = SettingsState();
+    state["hud"] = HudState();
+    state["save"] = SaveState();
     return state;
 }
 

@@ -89,10 +89,10 @@ engine::TextMesh& Text(Object& object, float pixels, Color color, engine::TextAn
 ChallengeDifficultyPanel& Panel(Object& panels, const char* name, const char* difficulty, float y) {
     Object& panel = Placed(panels, name, {0, y});
     Draw(panel, std::string("desktop/panel_") + difficulty, kPanelOrder);
-    const Vec2 medal{(11 - 36) * kArtPixel, 0};
+    const Vec2 medal{(11 - 54) * kArtPixel, 0};  // the well on the panel's left
     Draw(Placed(panel, "MedalEmpty", medal), "desktop/medal_empty", kPanelOrder + 1);
     Draw(Placed(panel, "MedalFull", medal), std::string("desktop/medal_") + difficulty, kPanelOrder + 2);
-    Text(Placed(panel, "DifficultyTitle", {8 * kArtPixel, 0}), 1, Color::Hex(kInk),
+    Text(Placed(panel, "DifficultyTitle", {9 * kArtPixel, 0}), 1, Color::Hex(kInk),
          engine::TextAnchor::MiddleCenter);
     Draw(panel.Child("Hover"), "desktop/panel_veil", kTextOrder + 1).color =
         ChallengeDifficultyPanel::InactiveVeil;
@@ -104,9 +104,9 @@ void BuildSelector(Object& hud, engine::Camera& camera) {
     auto& anchor = selector.AddComponent<ViewAnchor>();
     anchor.camera = camera;
     anchor.viewport = {1, 0.5f};
-    anchor.offset = {-0.5f, -0.42f};
-    Draw(Placed(selector, "Arrow Up", {-0.5f, 0.07f}), "desktop/arrow_up", kPanelOrder);
-    Draw(Placed(selector, "Arrow Down", {-0.5f, -0.07f}), "desktop/arrow_down", kPanelOrder);
+    anchor.offset = {-0.72f, -0.42f};
+    Draw(Placed(selector, "Arrow Up", {-0.68f, 0.07f}), "desktop/arrow_up", kPanelOrder);
+    Draw(Placed(selector, "Arrow Down", {-0.68f, -0.07f}), "desktop/arrow_down", kPanelOrder);
     Object& panels = selector.Child("Panels");
     ChallengeDifficultyPanel& easy = Panel(panels, "Easy", "easy", ChallengeDifficultySelector::PanelStep);
     ChallengeDifficultyPanel& normal = Panel(panels, "Normal", "normal", 0);
@@ -231,6 +231,7 @@ void BuildValidationCast(engine::Scene& scene, Object& mapCamera, int spritesLay
 }  // namespace
 
 void DesktopScenes::Register(engine::Engine& engine) {
+    engine.RegisterScene(CongratulationsScene, BuildCongratulations);
     engine.RegisterScene(ChallengeMapSelectScene::Name, [](engine::Scene& scene) {
         ChallengeMapSelectScene::Build(scene);
         if (!DataManager::IsMobileVersion) AddToHub(scene);

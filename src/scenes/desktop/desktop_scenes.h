@@ -69,3 +69,15 @@ class MatchParentView : public engine::Component {
 protected:
     void LateUpdate() override;
 };
+
+// Scales its sprite to cover the whole view of a camera, its art pixels square, centred on the camera.
+class CoverView : public engine::Component {
+public:
+    engine::Ref<engine::Camera> camera;
+
+    void Cover();
+
+protected:
+    void Start() override { Cover(); }
+    void LateUpdate() override { Cover(); }
+};
