@@ -2,7 +2,6 @@
 
 #include <exception>
 
-#include "data/saves/save_errors.h"
 #include "data/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -31,9 +30,8 @@ template <typename Task>
 void WaitForSave(const char* what, Task task) {
     try {
         task.Wait();
-    } catch (const std::exception&) {
-        engine::Log::Error("The {} could not be written: {}", what,
-                           Kestrad::Saves::DescribeError(std::current_exception()));
+    } catch (const std::exception& error) {
+        engine::Log::Error("The {} could not be written: {}", what, error.what());
     }
 }
 
