@@ -1,9 +1,14 @@
 #include "driver.h"
 
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+
 #include <charconv>
+#include <deque>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <ostream>
+#include <set>
 #include <thread>
 
 #include "app/game.h"
@@ -17,9 +22,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/host/scripted_host.h"
+#include "engine/input/input.h"
+#include "engine/input/synthetic_input.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/level_variations.h"
+#include "monkey.h"
 
 namespace drive {
 namespace {
@@ -45,6 +54,33 @@ std::string BeatText(std::optional<float> beat) {
     char text[32];
     const auto result = std::to_chars(text, text + sizeof text, *beat);
     return {text, result.ptr};
+}
+
+// The d-pad button a bot's key stands for when the bot plays on the controller.
+engine::ControllerButton PadButton(LevelBot::Pad pad) {
+    switch (pad) {
+        case LevelBot::Pad::Left:
+            return engine::ControllerButton::DPadLeft;
+        case LevelBot::Pad::Up:
+            return engine::ControllerButton::DPadUp;
+        case LevelBot::Pad::Down:
+            return engine::ControllerButton::DPadDown;
+        case LevelBot::Pad::Right:
+            break;
+    }
+    return engine::ControllerButton::DPadRight;
+}
+
+// What takes a tap now: the screen rectangles of the raycast targets that lead to a pointer handler.
+std::vector<engine::Rect> TapTargets(engine::Engine& engine) {
+    std::vector<engine::Rect> targets;
+    for (engine::Graphic* graphic : engine.FindObjectsOfType<engine::Graphic>()) {
+        if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled()) continue;
+        if (!engine::FindHandler<engine::PointerHandler>(graphic->GetObject())) continue;
+        const std::optional<engine::Rect> rect = engine::ScreenRectOf(graphic->GetObject());
+        if (rect && rect->width >= 1 && rect->height >= 1) targets.push_back(*rect);
+    }
+    return targets;
 }
 
 }  // namespace
@@ -137,6 +173,24 @@ std::optional<std::string> Driver::Execute(const Command& c) {
         return std::nullopt;
     }
     if (c.verb == "effects") return PrintEffects(std::stoi(w[0]));
+    if (c.verb == "monkey") return RunMonkey(std::stoi(w[0]));
+    if (c.verb == "controller") {
+        if (auto problem = Controller(w[0])) return problem;
+        StepFrame();
+        return std::nullopt;
+    }
+    if (c.verb == "focus") {
+        SetFocus(w[0] == "gained");
+        StepFrame();
+        return std::nullopt;
+    }
+    if (c.verb == "resize") {
+        int width = 0, height = 0;
+        std::sscanf(w[0].c_str(), "%dx%d", &width, &height);
+        host_.Resize(width, height);
+        StepFrame();
+        return std::nullopt;
+    }
     return "'" + c.verb + "' is not available in this build";
 }
 
@@ -210,20 +264,54 @@ std::optional<std::string> Driver::StartLevel(const Command& c) {
 std::optional<std::string> Driver::Bot(const Command& c) {
     SwitchBotOff();
     if (c.words[0] == "off") return std::nullopt;
-    const bool touch = c.words.size() == 2;
+    const bool touch = c.words.size() == 2 && c.words[1] == "touch";
+    botOnController_ = c.words.size() == 2 && c.words[1] == "controller";
+    if (botOnController_ && !controller_) return "no controller is plugged in (controller plug)";
     bot_.emplace(std::stof(c.words[0]) / 1000.f, touch ? LevelBot::Device::Touch : LevelBot::Device::Keys);
     return std::nullopt;
+}
+
+std::optional<std::string> Driver::Controller(const std::string& word) {
+    engine::Input& input = host_.GetInput();
+    if (word == "plug") {
+        if (controller_) return "a controller is already plugged in";
+        host_.Queue([this, &input] { controller_ = &input.AttachVirtualController("Scripted controller"); });
+    } else {
+        if (!controller_) return "no controller is plugged in";
+        // Pulled out as it is, whatever the player holds on it.
+        engine::ControllerDevice* device = std::exchange(controller_, nullptr);
+        host_.Queue([device, &input] { input.DetachController(*device); });
+    }
+    return std::nullopt;
+}
+
+void Driver::SetFocus(bool focused) {
+    // As the window host hands it on: the window event to the input, the focus to the engine.
+    host_.Queue([this, focused] {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+        host_.GetInput().HandleEvent(event);
+        host_.GetEngine().SetFocus(focused);
+    });
 }
 
 void Driver::SwitchBotOff() {
     if (!bot_) return;
     Feed(bot_->ReleaseAll());
     bot_.reset();
+    botOnController_ = false;
 }
 
 void Driver::Feed(const std::vector<LevelBot::Event>& events) {
     for (const LevelBot::Event& event : events) {
-        if (!bot_ || bot_->GetDevice() == LevelBot::Device::Keys)
+        if (botOnController_) {
+            // A controller pulled out takes no more presses, as a real one.
+            if (engine::ControllerDevice* device = controller_)
+                host_.Queue([this, device, button = PadButton(event.pad), down = event.down] {
+                    engine::SyntheticInput(host_.GetInput()).Button(*device, button, down);
+                });
+        } else if (!bot_ || bot_->GetDevice() == LevelBot::Device::Keys)
             host_.Key(event.key, event.down);
         else if (event.down)
             host_.TouchDown(event.finger, event.point);
@@ -260,6 +348,151 @@ bool Driver::StepUntil(const std::function<bool()>& condition, double timeoutSec
         StepFrame();
     }
     return true;
+}
+
+std::optional<std::string> Driver::RunMonkey(int count) {
+    using K = MonkeyInput::Kind;
+    engine::Engine& engine = host_.GetEngine();
+    engine::Input& input = host_.GetInput();
+    Monkey monkey(host_.Settings().seed);
+    // Releases and moves due in a later frame: frames to go, and what happens then.
+    std::vector<std::pair<int, std::function<void()>>> later;
+    std::deque<std::string> recent;  // the last inputs, for the message
+    std::set<std::string> scenes;
+    const int errorsAtStart = engine::Log::Count(engine::LogLevel::Error);
+    const double start = host_.VirtualTime();
+    std::optional<double> transitionSince;
+    int64_t nextFinger = 1000;  // clear of the bot's fingers and of `tap`
+    std::optional<std::string> problem;
+
+    const auto frame = [&] {
+        StepFrame();
+        for (auto it = later.begin(); it != later.end();) {
+            if (--it->first > 0) {
+                ++it;
+                continue;
+            }
+            host_.Queue(std::move(it->second));  // fed to the next frame
+            it = later.erase(it);
+        }
+        scenes.insert(engine.ActiveScene().Name());
+        if (engine::Log::Count(engine::LogLevel::Error) > errorsAtStart) {
+            std::string last;
+            for (const engine::LogEntry& entry : engine::Log::Entries())
+                if (entry.level == engine::LogLevel::Error) last = entry.message;
+            problem = "an error was logged: " + last;
+        } else if (!quor::Game::TransitionRunning()) {
+            transitionSince.reset();
+        } else if (!transitionSince) {
+            transitionSince = host_.VirtualTime();
+        } else if (host_.VirtualTime() - *transitionSince > options_.stuckTransition) {
+            problem = fmt::format("a transition has run for {:.0f} s on the scene {}",
+                                  host_.VirtualTime() - *transitionSince, engine.ActiveScene().Name());
+        }
+        return !problem && !engine.QuitRequested();
+    };
+
+    int done = 0;
+    for (; done < count && !problem && !engine.QuitRequested(); ++done) {
+        const std::vector<engine::Rect> targets = TapTargets(engine);
+        const engine::IVec2 screen{host_.ScreenWidth(), host_.ScreenHeight()};
+        const MonkeyInput next = monkey.Next(screen, targets, controller_ != nullptr);
+        recent.push_back(fmt::format("{}: {}", done + 1, next.Describe()));
+        if (recent.size() > 12) recent.pop_front();
+        const int64_t finger = nextFinger++;
+        const auto touch = [&input](void (engine::SyntheticInput::*what)(int64_t, engine::Vec2), int64_t id,
+                                    engine::Vec2 point) {
+            return [&input, what, id, point] { (engine::SyntheticInput(input).*what)(id, point); };
+        };
+        switch (next.kind) {
+            case K::Tap:
+                host_.Queue(touch(&engine::SyntheticInput::FingerDown, finger, next.point));
+                later.emplace_back(1, touch(&engine::SyntheticInput::FingerUp, finger, next.point));
+                break;
+            case K::Press:
+                host_.Queue(touch(&engine::SyntheticInput::FingerDown, finger, next.point));
+                later.emplace_back(next.holdFrames,
+                                   touch(&engine::SyntheticInput::FingerUp, finger, next.point));
+                break;
+            case K::Drag:
+                host_.Queue(touch(&engine::SyntheticInput::FingerDown, finger, next.point));
+                for (int f = 1; f <= next.holdFrames; ++f) {
+                    const float along = static_cast<float>(f) / static_cast<float>(next.holdFrames);
+                    later.emplace_back(f, touch(&engine::SyntheticInput::FingerMove, finger,
+                                                next.point + (next.to - next.point) * along));
+                }
+                later.emplace_back(next.holdFrames + 1,
+                                   touch(&engine::SyntheticInput::FingerUp, finger, next.to));
+                break;
+            case K::Key:
+            case K::KeyHold:
+                host_.Key(next.key, true);
+                later.emplace_back(next.kind == K::Key ? 1 : next.holdFrames, [this, key = next.key] {
+                    engine::SyntheticInput(host_.GetInput()).Key(key, false);
+                });
+                break;
+            case K::Focus:
+                SetFocus(false);
+                later.emplace_back(next.holdFrames, [this] {
+                    SDL_Event event{};
+                    event.type = SDL_WINDOWEVENT;
+                    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+                    host_.GetInput().HandleEvent(event);
+                    host_.GetEngine().SetFocus(true);
+                });
+                break;
+            case K::Resize:
+                host_.Resize(next.size.x, next.size.y);
+                break;
+            case K::ControllerPlug:
+                Controller("plug");
+                break;
+            case K::ControllerUnplug:
+                Controller("unplug");
+                break;
+            case K::ControllerButton:
+            case K::ControllerAxis: {
+                engine::ControllerDevice* device = controller_;
+                const bool button = next.kind == K::ControllerButton;
+                const int control = next.control;
+                const auto set = [&input, device, button, control](float value) {
+                    return [&input, device, button, control, value] {
+                        if (button)
+                            engine::SyntheticInput(input).Button(
+                                *device, static_cast<engine::ControllerButton>(control), value > 0);
+                        else
+                            engine::SyntheticInput(input).Axis(
+                                *device, static_cast<engine::ControllerAxis>(control), value);
+                    };
+                };
+                host_.Queue(set(button ? 1.f : next.value));
+                later.emplace_back(next.holdFrames, set(0));
+                break;
+            }
+            case K::Rest:
+                break;
+        }
+        for (int f = 0; f < std::max(1, next.restFrames) && frame(); ++f) {
+        }
+    }
+    // Whatever is still held is let go and the focus comes back, so the script can go on.
+    for (auto& [frames, action] : later) host_.Queue(std::move(action));
+    SetFocus(true);
+    if (!problem) frame();
+    if (problem) {
+        std::string message =
+            fmt::format("monkey input {} of {}: {}; the inputs up to it:", done, count, *problem);
+        for (const std::string& line : recent) message += "\n  " + line;
+        return message;
+    }
+    std::string visited;
+    for (const std::string& scene : scenes) visited += " " + scene;
+    // A player may leave the game (the back key on the start screen): the run ends there, and says so.
+    out_ << fmt::format("monkey: {} inputs, {:.0f} s of game time, scenes:{}{}", done,
+                        host_.VirtualTime() - start, visited,
+                        engine.QuitRequested() ? ", then the game quit" : "")
+         << std::endl;
+    return std::nullopt;
 }
 
 std::optional<std::string> Driver::PrintEffects(int challenge) {

@@ -13,13 +13,15 @@
 #include "script.h"
 
 namespace engine {
+class ControllerDevice;
 class ScriptedHost;
-}
+}  // namespace engine
 
 namespace drive {
 
 struct DriverOptions {
-    double untilTimeout = 600;  // virtual seconds an `until` may take
+    double untilTimeout = 600;    // virtual seconds an `until` may take
+    double stuckTransition = 10;  // virtual seconds after which a running transition counts as stuck
     // Frames keep pace with the wall clock and do not wait for the network, as on a device: a download
     // from a slow backend then shows its progress over several frames.
     bool realtime = false;
@@ -41,6 +43,11 @@ private:
     void PrintState();
     // `effects N`: challenge N's effects in scheduling order, one a line (name, start, end).
     std::optional<std::string> PrintEffects(int challenge);
+    // `monkey N`: N random inputs (see monkey.h), failing on a logged error or a stuck transition.
+    std::optional<std::string> RunMonkey(int count);
+    // `controller plug|unplug`, `focus lost|gained`, `resize WxH`.
+    std::optional<std::string> Controller(const std::string& word);
+    void SetFocus(bool focused);
 
     // Frames as the host runs them, with the scripted player's presses fed before each.
     void StepFrame();
@@ -55,6 +62,8 @@ private:
     std::ostream& out_;
     DriverOptions options_;
     std::optional<LevelBot> bot_;
+    bool botOnController_ = false;                    // `bot MS controller`: the bot's keys as the d-pad
+    engine::ControllerDevice* controller_ = nullptr;  // the plugged virtual controller
     std::optional<std::chrono::steady_clock::time_point> realStart_;  // realtime: the first frame's
     double virtualStart_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "script.h"
 
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 #include <sstream>
@@ -81,8 +82,21 @@ std::optional<std::string> CheckCommand(const Command& c) {
     }
     if (c.verb == "bot") {
         if (w.size() == 1 && w[0] == "off") return std::nullopt;
-        return need((w.size() == 1 || (w.size() == 2 && w[1] == "touch")) && IsNumber(w[0]),
-                    "bot MS [touch] | bot off");
+        return need(
+            (w.size() == 1 || (w.size() == 2 && (w[1] == "touch" || w[1] == "controller"))) && IsNumber(w[0]),
+            "bot MS [touch|controller] | bot off");
+    }
+    if (c.verb == "monkey") return need(w.size() == 1 && IsInteger(w[0]) && std::stoll(w[0]) > 0, "monkey N");
+    if (c.verb == "controller")
+        return need(w.size() == 1 && (w[0] == "plug" || w[0] == "unplug"), "controller plug|unplug");
+    if (c.verb == "focus")
+        return need(w.size() == 1 && (w[0] == "lost" || w[0] == "gained"), "focus lost|gained");
+    if (c.verb == "resize") {
+        int width = 0, height = 0;
+        char rest = 0;
+        const bool ok = w.size() == 1 && std::sscanf(w[0].c_str(), "%dx%d%c", &width, &height, &rest) == 2 &&
+                        width > 0 && height > 0;
+        return need(ok, "resize WxH");
     }
     if (c.verb == "effects") return need(w.size() == 1 && IsInteger(w[0]), "effects N");
     return "unknown command '" + c.verb + "'";

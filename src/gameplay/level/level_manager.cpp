@@ -14,6 +14,7 @@
 #include "engine/audio/sound_mixer.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/camera.h"
 #include "gameplay/clock/rhythm_manager.h"
@@ -213,6 +214,11 @@ void LevelManager::Start() {
 // ---------------------------------------------------------------------------------------------- frame
 
 void LevelManager::Update() {
+    // Counted every frame, so that only a controller pulled out during play counts.
+    const int controllers =
+        engine::Input::Exists() ? static_cast<int>(engine::Input::Current().Controllers().size()) : 0;
+    const bool controllerLost = attachedControllers_ && controllers < *attachedControllers_;
+    attachedControllers_ = controllers;
     RhythmManager* clock = RhythmManager::Instance();
     if (Pause() && clock && clock->IsPlaying()) clock->Pause();
     if (engine::Component* pixelation = pixelatedEffect_.Get())
@@ -229,6 +235,13 @@ void LevelManager::Update() {
     if (InTransition() || levelFinished_) return;
 
     const bool wasDead = playerDead_;
+    // A controller pulled out mid-song stops the song, as a lost focus does, rather than leave the player to
+    // a run of misses while they plug it back in.
+    if (controllerLost && !wasDead && !Pause()) {
+        engine::Log::Info("A controller was unplugged during the song: the level pauses");
+        PauseWithMenu();
+        return;
+    }
     if (!wasDead) {
         ReadActions();
         const PlayerStatusManager* status = PlayerStatusManager::Instance();
@@ -277,6 +290,10 @@ void LevelManager::TogglePause() {
 
 void LevelManager::OnApplicationFocus(bool focused) {
     if (!focused || Pause() || !CanPlay() || cannotStart_) return;
+    PauseWithMenu();
+}
+
+void LevelManager::PauseWithMenu() {
     if (LevelPauseMenu* menu = LevelPauseMenu::Current())
         menu->Pause();
     else

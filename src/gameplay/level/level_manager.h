@@ -122,6 +122,8 @@ private:
     void Die();
     // The pause action: the phone's menu opens or continues; elsewhere the pause toggles.
     void TogglePause();
+    // The phone's pause menu opens, else the level pauses.
+    void PauseWithMenu();
     void StopEverythingForSceneChange();
     // The block size of the main camera's pixelation, tweened by name as "PixelBlock".
     float PixelBlock() const;
@@ -137,6 +139,7 @@ private:
     bool levelFinished_ = false;
     std::optional<std::string> cannotStart_;
     bool returnedToMenu_ = false;
+    std::optional<int> attachedControllers_;  // as counted in the last frame
 };
 
 // The level as the touch pad sees it, beside the level controller: health, pause, the ticks on screen,

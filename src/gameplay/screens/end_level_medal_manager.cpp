@@ -12,6 +12,7 @@
 
 #include "data/saves/json_enum.h"
 #include "data/saves/level_validation.h"
+#include "data/saves/save_errors.h"
 #include "data/songs/song.h"
 #include "data/songs/songs_database.h"
 #include "data/state/data_manager.h"
@@ -180,8 +181,10 @@ void EndLevelMedalManager::Start() {
         // The save is written before the screen can be left; a failure is logged and the screen goes on.
         try {
             data.Save().SaveAuto().Wait();
-        } catch (const std::exception& e) {
-            engine::Log::Error("The automatic save could not be written after the level: {}", e.what());
+        } catch (const std::exception&) {
+            // With the cause below the save library's message ("Permission denied", "No space left").
+            engine::Log::Error("The automatic save could not be written after the level: {}",
+                               Kestrad::Saves::DescribeError(std::current_exception()));
         }
     }
 }

@@ -2,6 +2,7 @@
 // the pause input.
 
 #include "engine/animation/animator.h"
+#include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "gameplay/input/mobile_game_pad_area.h"
 #include "gameplay/input/mobile_game_pad_button.h"
@@ -214,6 +215,18 @@ TEST_F(LevelControllerTest, RegainingTheFocusPausesTheLevel) {
     Engine().SetFocus(false);
     EXPECT_FALSE(Level().Pause());
     Engine().SetFocus(true);
+    EXPECT_TRUE(Level().Pause());
+}
+
+// Pulling a controller out during the song pauses the level; plugging one in does not.
+TEST_F(LevelControllerTest, PullingOutAControllerPausesTheLevel) {
+    StartLevel();
+    engine::Input& input = host.GetInput();
+    engine::ControllerDevice& pad = input.AttachVirtualController("Pad");
+    RunSeconds(0.1);
+    EXPECT_FALSE(Level().Pause()) << "plugged in";
+    input.DetachController(pad);
+    RunSeconds(0.1);
     EXPECT_TRUE(Level().Pause());
 }
 

@@ -198,7 +198,13 @@ void ChickenUIManager::UpdateView() {
     ChallengeMapSelectManager* map = ChallengeMapSelectManager::Instance();
     if (!map) return;
     MapPoint& point = map->SelectedMapPoint();
-    const std::string songId = point.SongIdToPlay();
+    // Just after a change of path, before the map selects the new path's first point, the index may lie
+    // past the week's five points: such a point shows no song until then.
+    std::string songId;
+    try {
+        songId = point.SongIdToPlay();
+    } catch (const std::out_of_range&) {
+    }
     if (_difficultyBoxManager) _difficultyBoxManager->UpdateView(songId, point.ChallengeCount());
 
     if (_songInfosBoxManager) {

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "data/saves/save_errors.h"
 #include "data/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -30,8 +31,9 @@ template <typename Task>
 void WaitForSave(const char* what, Task task) {
     try {
         task.Wait();
-    } catch (const std::exception& error) {
-        engine::Log::Error("The {} could not be written: {}", what, error.what());
+    } catch (const std::exception&) {
+        engine::Log::Error("The {} could not be written: {}", what,
+                           Kestrad::Saves::DescribeError(std::current_exception()));
     }
 }
 
