@@ -39,6 +39,7 @@
 #include "scenes/level/rpg_iso_fight_scene.h"
 #include "scenes/splash/splash_scene.h"
 #ifdef QUOR_DEVELOPMENT
+#include "scenes/browser/sheet_files_scene.h"
 #include "scenes/devtools/development_scenes.h"
 #endif
 
@@ -100,6 +101,7 @@ void Game::Install(engine::Host& host) {
     KioskScenes::Register(engine);  // the festival machine's post-level scene and its settings
     LoaderScenes::Register(engine);
 #ifdef QUOR_DEVELOPMENT
+    SheetFilesScene::Register(engine);  // the sheet files, opened and saved through the file browser
     DevelopmentScenes::Install(engine);  // the debug menu (F6), its scenes and the level's overlay
 #endif
     engine.LoadSceneNow(kFirstScene);

@@ -173,6 +173,14 @@ std::optional<std::string> Driver::Execute(const Command& c) {
         return std::nullopt;
     }
     if (c.verb == "effects") return PrintEffects(std::stoi(w[0]));
+    if (c.verb == "type") {
+        // As a keyboard's text input reaches the focused field; the words joined by single spaces.
+        std::string text;
+        for (const auto& word : w) text += (text.empty() ? "" : " ") + word;
+        host_.Queue([this, text] { engine::SyntheticInput(host_.GetInput()).Text(text); });
+        StepFrame();
+        return std::nullopt;
+    }
     if (c.verb == "monkey") return RunMonkey(std::stoi(w[0]));
     if (c.verb == "controller") {
         if (auto problem = Controller(w[0])) return problem;

@@ -99,6 +99,7 @@ std::optional<std::string> CheckCommand(const Command& c) {
         return need(ok, "resize WxH");
     }
     if (c.verb == "effects") return need(w.size() == 1 && IsInteger(w[0]), "effects N");
+    if (c.verb == "type") return need(!w.empty(), "type TEXT");
     return "unknown command '" + c.verb + "'";
 }
 

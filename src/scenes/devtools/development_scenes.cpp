@@ -117,6 +117,7 @@ std::vector<Action> MenuActions(DebugMenuManager& menu) {
         {"ResetAchievements", "Reset achievements", on(&DebugMenuManager::ResetAchievements)},
         {"DevelopmentStart", "Tick layout and start", load(DevelopmentScenes::StartScene)},
         {"DevelopmentTest", "Test level (triangles)", load(DevelopmentScenes::TestScene)},
+        {"SheetFiles", "Sheet files", load("SheetFiles")},
         {"BackToMap", "Back to the map", load(LevelLoader::HubSceneName)},
     };
 }
@@ -130,7 +131,7 @@ void StandaloneLayout(Object& canvas, DebugMenuManager& menu, bool landscape) {
     rect.anchorMin = landscape ? Vec2(0.04f, 0.06f) : Vec2(0.08f, 0.5f);
     rect.anchorMax = landscape ? Vec2(0.46f, 0.9f) : Vec2(0.92f, 0.91f);
     rect.sizeDelta = {0, 0};
-    Column(actions, MenuActions(menu), landscape ? 38 : 34, landscape ? 4 : 5, kFont);
+    Column(actions, MenuActions(menu), landscape ? 36 : 31, 4, kFont);
 
     Object& panel = canvas.Child("SaveDescription");
     auto& panelRect = panel.AddComponent<engine::RectTransform>();
