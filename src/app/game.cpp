@@ -98,10 +98,10 @@ void Game::Install(engine::Host& host) {
     EndLevelMedalScene::Register(engine);
     QUOR::Menus::ChallengeMode::ChallengeMapSelectScene::Register(engine);
     DesktopScenes::Register(engine);  // the desktop variant's HUD on the hub
-    KioskScenes::Register(engine);  // the festival machine's post-level scene and its settings
+    KioskScenes::Register(engine);    // the festival machine's post-level scene and its settings
     LoaderScenes::Register(engine);
 #ifdef QUOR_DEVELOPMENT
-    SheetFilesScene::Register(engine);  // the sheet files, opened and saved through the file browser
+    SheetFilesScene::Register(engine);   // the sheet files, opened and saved through the file browser
     DevelopmentScenes::Install(engine);  // the debug menu (F6), its scenes and the level's overlay
 #endif
     engine.LoadSceneNow(kFirstScene);
