@@ -32,7 +32,7 @@ for plan in "${plans[@]}"; do
   QUOR_DATA_DIR="$workdir/data" "$quor" >"$log" 2>&1 &
   game=$!
   window=""
-  for _ in $(seq 200); do
+  for _ in $(seq 600); do  # up to 30 s: a loaded machine is slow to open the first window
     window="$(xdotool search --name '^Quor$' 2>/dev/null | head -1 || true)"
     [[ -n "$window" ]] && break
     sleep 0.05
