@@ -74,6 +74,9 @@ public:
 
         port_ = server_.bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() does nothing before the accept loop runs, and the destructor's join would then wait for
+        // ever: on a loaded machine the thread can start after the test's last request.
+        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~TestServer() {
         stopping_ = true;
