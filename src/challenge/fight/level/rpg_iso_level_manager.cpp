@@ -10,6 +10,7 @@
 #include "challenge/fight/fights/fight.h"
 #include "challenge/fight/fights/kteam.h"
 #include "challenge/fight/level/challenge_descriptor.h"
+#include "data/songs/song_pack.h"
 #include "effects/special/special_effect_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -31,71 +32,18 @@ constexpr const char* kBehindObjectShader = "Sprites/Behind Object";
 constexpr float kFightLength = 8;          // beats of the run to a fight, and of each phase
 constexpr float kLastWindowLength = 5.6f;  // beats of the fourth attack phase that still count
 
-// The song of each challenge, in challenge order.
-constexpr const char* kChallengeSongIds[55] = {
-    "runningthroughfields",
-    "matriarchy",
-    "magicalflute",
-    "iamready",
-    "yourewelcome",
-    "overthesky",
-    "major9",
-    "keygen20",
-    "ocean",
-    "fireworks",
-    "korobeiniki",
-    "megalonaan",
-    "kurakura",
-    "watermelons",
-    "orvexcracktro4",
-    "keygen21",
-    "bandana",
-    "capriccio",
-    "bloodybeaks",
-    "cobblesofhell",
-    "marmite",
-    "godotvalley",
-    "tolvane",
-    "runforjoy",
-    "talvio",
-    "balladcoolfish",
-    "naive",
-    "settlers7",
-    "keygen23",
-    "mega23",
-    "ghostghost",
-    "keygen22",
-    "8bitdojo",
-    "keygen19",
-    "nefariouscrown",
-    "datasalen",
-    "isocity",
-    "blackhattower",
-    "lobsterloser",
-    "veltrane",
-    "powerwithouttheprice",
-    "hundreddollar",
-    "makingmusic",
-    "lovesong",
-    "badtelevision",
-    "gameovercity",
-    "ststylemedley",
-    "losatankar",
-    "enemiescloser",
-    "solitude",
-    "starlighthome",
-    "theforce",
-    "callmeagain",
-    "cosmology",
-    "hyperfemaleninja",
-};
+// The song of challenge 1..55: slot s of world k is challenge (k - 1) * 5 + s, as the song packs list them.
+const std::string& ChallengeSongId(int challenge) {
+    return *SongPack::All()[static_cast<size_t>((challenge - 1) / 5)]
+                ->Songs()[static_cast<size_t>((challenge - 1) % 5)];
+}
 
 // The table the gameplay layer's level routing and level controller read once installed.
 class ChallengeVariations final : public LevelVariations {
 public:
     ChallengeVariations() {
         for (int challenge = 1; challenge <= 55; ++challenge)
-            songs_.emplace_back(ForChallenge(challenge), kChallengeSongIds[challenge - 1]);
+            songs_.emplace_back(ForChallenge(challenge), ChallengeSongId(challenge));
     }
     std::span<const std::pair<int, std::string>> ChallengeSongs() const override { return songs_; }
     int CurrentLevelVariation() const override { return current_; }
@@ -174,7 +122,7 @@ std::span<const std::pair<Variation, std::string>> RpgIsoLevelManager::Challenge
     static const std::vector<std::pair<Variation, std::string>> songs = [] {
         std::vector<std::pair<Variation, std::string>> rows;
         for (int challenge = 1; challenge <= 55; ++challenge)
-            rows.emplace_back(ChallengeVariation(challenge), kChallengeSongIds[challenge - 1]);
+            rows.emplace_back(ChallengeVariation(challenge), ChallengeSongId(challenge));
         return rows;
     }();
     return songs;
