@@ -80,10 +80,22 @@ void Show(engine::Object& object, engine::ParticleSystem& particles, const char*
     }
 }
 
+// A world's tile atlas is a large picture: those of the other worlds go once no map shows them, so that a
+// long run through the worlds does not keep them all.
+void ReleaseOtherWorldsTiles(std::span<const MapTile> tiles) {
+    std::vector<std::string_view> needed;
+    for (MapTile tile : tiles) needed.push_back(MapTileArt::AtlasOf(tile));
+    for (const std::string& name : engine::Sprites::LoadedNames())
+        if (name.starts_with("tiles_") && std::ranges::find(needed, name) == needed.end() &&
+            !engine::Sprites::InUse(name))
+            engine::Sprites::Unload(name);
+}
+
 }  // namespace
 
 MapsManager& WorldScene::BuildMaps(engine::Scene& scene, std::span<const MapTile> tiles,
                                    engine::Object* team) {
+    ReleaseOtherWorldsTiles(tiles);
     IsoView::EnsureLayers();
     engine::Object& root = scene.CreateObject("Maps");
     auto& manager = root.AddComponent<MapsManager>();

@@ -8,6 +8,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/platform.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/core/background_jobs.h"
 #include "engine/core/log.h"
 #include "toolkit/base/util.h"
 
@@ -37,7 +38,53 @@ std::optional<QUORLibrary::MusicSheet> ReadSheet(std::string_view text, std::str
     }
 }
 
+// The audio asset of a song: ".ogg", else ".mp3"; with `storyMode` the ".story" versions first.
+const std::string* ClipName(const std::vector<std::string>& names, const Song& song, bool storyMode) {
+    const std::string id = Lower(song.Id);
+    const std::string* ogg = FirstContaining(names, id + ".ogg");
+    const std::string* mp3 = FirstContaining(names, id + ".mp3");
+    const std::string* storyOgg = FirstContaining(names, id + ".story.ogg");
+    const std::string* storyMp3 = FirstContaining(names, id + ".story.mp3");
+    return storyMode && storyOgg ? storyOgg : storyMode && storyMp3 ? storyMp3 : ogg ? ogg : mp3;
+}
+
+// A decoding started by PrepareClip, for the song of that id and hash (the bundle's version).
+struct PreparedClip {
+    std::string songId;
+    std::string hash;
+    std::string clipName;
+    engine::Job<engine::AudioClip::Decoded> job;
+};
+
+std::optional<PreparedClip>& Prepared() {
+    static std::optional<PreparedClip> prepared;
+    return prepared;
+}
+
+bool PreparedFor(const Song& song) {
+    const auto& prepared = Prepared();
+    return prepared && prepared->songId == song.Id && prepared->hash == song.Hash;
+}
+
 }  // namespace
+
+void SongDataContainer::PrepareClip(const Song& song, bool storyMode) {
+    if (song.IsCustom() || !song.Bundle || !song.Bundle->IsLoaded()) return;
+    const std::string* clipName = ClipName(song.Bundle->AssetNames(), song, storyMode);
+    if (!clipName || (PreparedFor(song) && Prepared()->clipName == *clipName)) return;
+    auto bytes = song.Bundle->LoadBytes(*clipName);  // a failed read is logged by the bundle
+    if (!bytes) return;
+    std::string name = std::filesystem::path(*clipName).stem().string();
+    Prepared().emplace(
+        PreparedClip{song.Id, song.Hash, *clipName,
+                     engine::Job<engine::AudioClip::Decoded>([bytes = std::move(*bytes), name] {
+                         return engine::AudioClip::Decode(std::as_bytes(std::span(bytes)), name);
+                     })});
+}
+
+bool SongDataContainer::ClipReady(const Song& song) {
+    return !PreparedFor(song) || Prepared()->job.Ready();
+}
 
 std::optional<SongDataContainer> SongDataContainer::GetSongData(std::string_view songId,
                                                                 const Song& songToPlay, bool storyMode) {
@@ -72,16 +119,15 @@ std::optional<SongDataContainer> SongDataContainer::GetSongData(std::string_view
     data.Sheet = ReadSheet(*text, songId, bundle->Name() + "/" + *sheetName);
     if (!data.Sheet) return std::nullopt;
 
-    const std::string id = Lower(songToPlay.Id);
-    const std::string* ogg = FirstContaining(names, id + ".ogg");
-    const std::string* mp3 = FirstContaining(names, id + ".mp3");
-    const std::string* storyOgg = FirstContaining(names, id + ".story.ogg");
-    const std::string* storyMp3 = FirstContaining(names, id + ".story.mp3");
-    const std::string* clipName = storyMode && storyOgg   ? storyOgg
-                                  : storyMode && storyMp3 ? storyMp3
-                                  : ogg                   ? ogg
-                                                          : mp3;
+    const std::string* clipName = ClipName(names, songToPlay, storyMode);
     if (!clipName) return data;
+    if (auto& prepared = Prepared(); PreparedFor(songToPlay) && prepared->clipName == *clipName) {
+        engine::AudioClip::Decoded decoded = prepared->job.Take();  // waits when it is not done yet
+        prepared.reset();
+        if (!decoded.clip) engine::Log::Error("{}", decoded.error);
+        data.Clip = std::move(decoded.clip);
+        return data;
+    }
     if (const auto bytes = bundle->LoadBytes(*clipName)) {
         data.Clip = engine::AudioClip::FromMemory(std::as_bytes(std::span(*bytes)),
                                                   std::filesystem::path(*clipName).stem().string());

@@ -30,6 +30,13 @@ public:
     // a logged error naming the song, and nullopt; no audio is only a container without clip.
     static std::optional<SongDataContainer> GetSongData(std::string_view songId, const Song& songToPlay,
                                                         bool storyMode);
+    // Starts decoding, on a worker thread, the audio that GetSongData will pick for `song`, out of its bundle
+    // in memory: a long song takes a large part of a second to decode, which the frames of a transition can
+    // hide. GetSongData then takes the prepared clip. One song is prepared at a time (a new one replaces
+    // it); nothing starts for a custom song, a bundle not in memory, or a song already being prepared.
+    static void PrepareClip(const Song& song, bool storyMode);
+    // False while a decoding prepared for this song still runs.
+    static bool ClipReady(const Song& song);
     // An Ogg Vorbis file of the device; null (the engine logs why) when it is missing or does not decode.
     static std::shared_ptr<engine::AudioClip> GetAudioClipFromOggFile(const std::filesystem::path& path);
     // "customsheets/<id>.sheet.txt" in the application folder (Util::ApplicationPath).

@@ -1,5 +1,6 @@
 #include "engine/audio/audio_clip.h"
 
+#include <fmt/format.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -53,13 +54,11 @@ sf_count_t MemoryTell(void* user) {
 
 // Reads every frame (the header's count can be an estimate for compressed streams). Clips with more than
 // two channels keep their first two: the game only mixes mono and stereo.
-std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std::string name) {
+AudioClip::Decoded DecodeFile(SNDFILE* file, const SF_INFO& info, std::string name) {
     const int fileChannels = info.channels;
     const int channels = std::min(fileChannels, 2);
-    if (fileChannels <= 0 || info.samplerate <= 0) {
-        Log::Error("Audio clip {} has no usable channels or rate", name);
-        return nullptr;
-    }
+    if (fileChannels <= 0 || info.samplerate <= 0)
+        return {nullptr, fmt::format("Audio clip {} has no usable channels or rate", name)};
     std::vector<int16_t> data;
     if (info.frames > 0) data.reserve(static_cast<size_t>(info.frames) * static_cast<size_t>(channels));
     constexpr sf_count_t kChunkFrames = 16384;
@@ -71,11 +70,8 @@ std::shared_ptr<AudioClip> Decode(SNDFILE* file, const SF_INFO& info, std::strin
             for (int c = 0; c < channels; ++c)
                 data.push_back(chunk[static_cast<size_t>(frame * fileChannels + c)]);
     }
-    if (data.empty()) {
-        Log::Error("Audio clip {} holds no samples", name);
-        return nullptr;
-    }
-    return std::make_shared<AudioClip>(std::move(name), channels, info.samplerate, std::move(data));
+    if (data.empty()) return {nullptr, fmt::format("Audio clip {} holds no samples", name)};
+    return {std::make_shared<AudioClip>(std::move(name), channels, info.samplerate, std::move(data)), {}};
 }
 
 bool ValidShape(const std::string& name, size_t count, int channels, int frequency) {
@@ -120,17 +116,21 @@ std::shared_ptr<AudioClip> AudioClip::FromFile(std::string_view path) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::span<const std::byte> bytes, std::string name) {
+    Decoded decoded = Decode(bytes, std::move(name));
+    if (!decoded.clip) Log::Error("{}", decoded.error);
+    return std::move(decoded.clip);
+}
+
+AudioClip::Decoded AudioClip::Decode(std::span<const std::byte> bytes, std::string name) {
     MemoryReader reader{bytes};
     SF_VIRTUAL_IO io{MemoryLength, MemorySeek, MemoryRead, MemoryWrite, MemoryTell};
     SF_INFO info{};
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
-    if (!file) {
-        Log::Error("Audio clip {} could not be decoded: {}", name, sf_strerror(nullptr));
-        return nullptr;
-    }
-    auto clip = Decode(file, info, std::move(name));
+    if (!file)
+        return {nullptr, fmt::format("Audio clip {} could not be decoded: {}", name, sf_strerror(nullptr))};
+    Decoded decoded = DecodeFile(file, info, std::move(name));
     sf_close(file);
-    return clip;
+    return decoded;
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::span<const float> interleaved,

@@ -21,6 +21,14 @@ public:
     static std::shared_ptr<AudioClip> FromFile(std::string_view path);
     // The same from bytes already in memory (a file read out of a bundle); the bytes are not kept.
     static std::shared_ptr<AudioClip> FromMemory(std::span<const std::byte> bytes, std::string name);
+
+    // What decoding gave: the clip, else the message saying why there is none.
+    struct Decoded {
+        std::shared_ptr<AudioClip> clip;
+        std::string error;
+    };
+    // FromMemory without logging, so that a worker thread can decode a long song while frames go on.
+    static Decoded Decode(std::span<const std::byte> bytes, std::string name);
     // Interleaved samples (1 or 2 channels); float samples lie in [-1, 1]. Bad shapes are logged errors:
     // null.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const float> interleaved,

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/background_jobs.h"
+
 namespace engine {
 namespace {
 
@@ -451,6 +453,7 @@ void Engine::RunStep(void (Component::*step)()) {
 }
 
 void Engine::Frame(float unscaledDeltaSeconds) {
+    if (waitForBackgroundJobs) BackgroundJobs::WaitAll();
     float dt = std::min(std::max(unscaledDeltaSeconds, 0.f), time.maximumDeltaTime);
     time.unscaledDeltaTime = dt;
     time.deltaTime = dt * time.timeScale;

@@ -45,6 +45,9 @@ public:
     Time time;
     Random random;
     ScreenInfo screen;
+    // Each frame begins by waiting for the background jobs' work, so that a job takes one frame (see
+    // background_jobs.h). The window host turns it off: there the frames go on meanwhile.
+    bool waitForBackgroundJobs = true;
 
     // --- scenes
     void RegisterScene(const std::string& name, SceneDefinition definition);

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/assets/platform.h"
 #include "engine/audio/sound_mixer.h"
 #include "engine/core/engine.h"
@@ -28,6 +32,12 @@ Host::~Host() {
 }
 
 bool Host::Open() {
+#if defined(__GLIBC__)
+    // Large buffers (a song's samples, an atlas's pixels, a bundle's bytes) come and go with every level.
+    // Mapped on their own, they go back to the system when freed; from the heap they leave holes that
+    // grow the process level after level.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     if (!settings_.dataFolder.empty()) Platform::SetDataFolder(settings_.dataFolder);
     input_ = std::make_unique<Input>();
     input_->SetScreenSize(settings_.width, settings_.height);

@@ -46,6 +46,7 @@ std::unique_ptr<GraphicsDevice> WindowHost::CreateGraphics() {
 }
 
 int WindowHost::Run() {
+    engine_->waitForBackgroundJobs = false;  // a player's frames go on while a worker decodes
     std::vector<SDL_Event> events;
     Uint64 frequency = SDL_GetPerformanceFrequency();
     Uint64 last = SDL_GetPerformanceCounter();

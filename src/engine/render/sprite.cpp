@@ -139,6 +139,19 @@ void Sprites::Unload(std::string_view atlasName) {
     if (auto it = loaded.find(atlasName); it != loaded.end()) loaded.erase(it);
 }
 
+std::vector<std::string> Sprites::LoadedNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, atlas] : TheAtlases().loaded) names.push_back(name);
+    return names;
+}
+
+bool Sprites::InUse(std::string_view atlasName) {
+    const SpriteAtlas* atlas = FindAtlas(atlasName);
+    if (!atlas || !atlas->texture) return false;
+    // Every reference shares the texture's life token: the texture holds one, each sprite of the atlas one.
+    return atlas->texture->Token().use_count() > 1 + static_cast<long>(atlas->sprites.size());
+}
+
 void Sprites::Clear() {
     TheAtlases().loaded.clear();
     TheAtlases().reported.clear();

@@ -55,6 +55,12 @@ public:
     static const SpriteAtlas* FindAtlas(std::string_view atlasName);
     static void Unload(std::string_view atlasName);
     static void Clear();
+    // The names of the atlases loaded now.
+    static std::vector<std::string> LoadedNames();
+    // Whether anything besides the atlas's own sprites refers to its texture: a renderer, a material or a
+    // sprite copied out of it. A pointer to one of its sprites is no reference: whoever keeps one holds the
+    // atlas some other way. False when the atlas is not loaded.
+    static bool InUse(std::string_view atlasName);
 };
 
 }  // namespace engine

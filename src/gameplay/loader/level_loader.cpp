@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/songs/song.h"
+#include "data/songs/song_data_container.h"
 #include "data/songs/songs_database.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -50,6 +51,15 @@ constexpr StoryStep kStoryChain[] = {
     {"lobsterloser", "korobeiniki"}, {"hundreddollar", "capriccio"},
     {"megalonaan", "kurakura"},      {"marmite", "veltrane"},
 };
+
+// Whether the scene is one that plays the song (a level), rather than a menu or a result screen.
+bool PlaysSong(const std::string& sceneName, const Song& song) {
+    return sceneName == LevelLoader::LevelSceneName || sceneName == LevelLoader::GetSceneLevelName(song.Id);
+}
+
+bool StoryMode() {
+    return DataManager::Instance().CurrentGameMode == DataManager::GameMode::Story;
+}
 
 LevelLoader::TrianglesEffectFactory& TrianglesFactory() {
     static LevelLoader::TrianglesEffectFactory factory;
@@ -96,6 +106,11 @@ void LevelLoader::LoadScene(std::unique_ptr<TransitionEffect> effect, const std:
         loader.LoadScene(sceneName);  // logs the missing scene
         return;
     }
+    // A level's song still in memory (chosen on the hub, or the level played again) starts decoding now,
+    // while the fade covers the screen.
+    if (const std::shared_ptr<Song>& song = DataManager::Instance().SongToPlay;
+        song && PlaysSong(sceneName, *song))
+        SongDataContainer::PrepareClip(*song, StoryMode());
     SongsDatabase::UnloadAllBundlesFromMemory();
     std::vector<engine::Routine> routines;
     if (std::shared_ptr<Song> song = DataManager::Instance().SongToPlay)
@@ -105,6 +120,11 @@ void LevelLoader::LoadScene(std::unique_ptr<TransitionEffect> effect, const std:
 
 engine::Routine LevelLoader::LoadBundle(std::shared_ptr<Song> song, std::string target) {
     co_await song->LoadBundleToMemory();
+    if (song->Bundle && PlaysSong(target, *song)) {
+        // The level takes the decoded audio when it builds; the loading screen goes on meanwhile.
+        SongDataContainer::PrepareClip(*song, StoryMode());
+        while (!SongDataContainer::ClipReady(*song)) co_await engine::NextFrame{};
+    }
     if (song->IsCustom() || song->Bundle) co_return;
     const std::string why = song->DownloadError.value_or("its bundle is not in memory");
     const std::string menu = MenuSceneName();

@@ -116,3 +116,41 @@ TEST_F(SongsTest, ReadsACustomSongFromTheWorkingFolderNeverFromABundle) {
     EXPECT_FALSE(SongDataContainer::GetSongData("mysong", song, false));
     EXPECT_TRUE(Logged(engine::LogLevel::Error, {"custom song mysong"}));
 }
+
+TEST_F(SongsTest, TheLevelTakesTheClipPreparedFromTheBundleBeforeItWasUnloaded) {
+    const std::string sheet = SheetText("ocean");
+    Song song = SongWithBundle("ocean", {{"ocean.ogg", Wav(100)}, {"ocean.sheet.txt", sheet}});
+    song.Hash = kHash;
+    SongDataContainer::PrepareClip(song, false);
+    EXPECT_FALSE(SongDataContainer::ClipReady(song)) << "ready from the next frame only";
+    engine->Frame(1 / 60.f);
+    EXPECT_TRUE(SongDataContainer::ClipReady(song));
+    song.Bundle->Unload();
+
+    // Loaded again (here with other audio under the same version), the bundle's audio is not decoded again.
+    song.Bundle = engine::AssetBundle::LoadFromMemory(
+        testing_files::ArchiveBytes({{"ocean.ogg", Wav(300)}, {"ocean.sheet.txt", sheet}}), "song-ocean");
+    auto data = SongDataContainer::GetSongData("ocean", song, false);
+    ASSERT_TRUE(data && data->Clip);
+    EXPECT_EQ(data->Clip->samples, 100);
+    // Taken once: the next level decodes its own.
+    data = SongDataContainer::GetSongData("ocean", song, false);
+    ASSERT_TRUE(data && data->Clip);
+    EXPECT_EQ(data->Clip->samples, 300);
+
+    // A clip prepared for one version of the song is not taken by another.
+    SongDataContainer::PrepareClip(song, false);
+    song.Bundle->Unload();
+    song.Bundle = engine::AssetBundle::LoadFromMemory(
+        testing_files::ArchiveBytes({{"ocean.ogg", Wav(200)}, {"ocean.sheet.txt", sheet}}), "song-ocean");
+    song.Hash = "ffeeddccbbaa99887766554433221100";
+    EXPECT_TRUE(SongDataContainer::ClipReady(song)) << "nothing is prepared for this version";
+    data = SongDataContainer::GetSongData("ocean", song, false);
+    ASSERT_TRUE(data && data->Clip);
+    EXPECT_EQ(data->Clip->samples, 200);
+    song.Hash = kHash;
+    data = SongDataContainer::GetSongData("ocean", song, false);
+    ASSERT_TRUE(data && data->Clip);
+    EXPECT_EQ(data->Clip->samples, 300);
+    song.Bundle->Unload();
+}

@@ -1,10 +1,12 @@
 // Baker atlases, material properties reaching shader uniforms, and drawables of other topics.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/image_effect.h"
+#include "engine/render/material.h"
 #include "engine/render/overlay_texture.h"
 #include "engine/render/sorting_layers.h"
 #include "engine/render/sprite.h"
@@ -50,6 +52,36 @@ TEST_F(ResourcesTest, AtlasSpritesCountRowsFromTheImageTopAndPivotsFromTheBottom
     ASSERT_EQ(Log::Count(LogLevel::Error), 1);
     EXPECT_NE(Log::Entries().back().message.find("items/missing"), std::string::npos);
     Sprites::Unload("items");
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(ResourcesTest, AnAtlasIsInUseWhileACopyOfItsSpritesOrAMaterialHoldsItsTexture) {
+    const auto folder = std::filesystem::temp_directory_path() / "quor-render-atlas-use";
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(Image(4, 4, kBlue).Save(folder / "tiles.png"));
+    std::ofstream(folder / "tiles.atlas.json")
+        << R"({"sprites":{"a":{"x":0,"y":0,"w":2,"h":2},"b":{"x":2,"y":2,"w":2,"h":2}}})";
+    const SpriteAtlas* atlas =
+        Sprites::LoadAtlas("tiles", (folder / "tiles.png").string(), (folder / "tiles.atlas.json").string());
+    ASSERT_NE(atlas, nullptr);
+    EXPECT_FALSE(Sprites::InUse("tiles"));
+    {
+        auto& renderer = engine.CreateObject("Tile").AddComponent<SpriteRenderer>(*Sprites::Get("tiles/a"));
+        EXPECT_TRUE(Sprites::InUse("tiles"));
+        engine.Destroy(renderer.GetObject());
+        engine.Frame(1.f / 60);  // its memory goes at the end of the frame
+    }
+    EXPECT_FALSE(Sprites::InUse("tiles"));
+    {
+        auto material = Material::Create("Sprites/Default");
+        material->SetMainTexture(atlas->texture.get());
+        EXPECT_TRUE(Sprites::InUse("tiles"));
+    }
+    EXPECT_FALSE(Sprites::InUse("tiles"));
+    const std::vector<std::string> loaded = Sprites::LoadedNames();
+    EXPECT_NE(std::ranges::find(loaded, "tiles"), loaded.end());
+    Sprites::Unload("tiles");
+    EXPECT_FALSE(Sprites::InUse("tiles"));
     std::filesystem::remove_all(folder);
 }
 
