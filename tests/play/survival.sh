@@ -115,8 +115,9 @@ else
 fi
 
 # A backend that dies half way through a download: the error shows, nothing half-written stays in the
-# cache, and the game plays on.
+# cache, the stored files are as they were, and the game plays on.
 case=backend-dies
+copy d5
 "$backend" --bundles "$bundles" --rate 300000 --quiet >"$workdir/backend.out" &
 server=$!
 for _ in $(seq 100); do [[ -s "$workdir/backend.out" ]] && break; sleep 0.05; done
@@ -142,6 +143,9 @@ printed '"scene":"RpgIsoFight"'
 logged "[error] Download of "
 left="$(find "$workdir/d5/download-cache" -type f)"
 [[ -z "$left" ]] || fail "the cache keeps $left"
+for file in auto.sav auto.sum local.pref; do
+  cmp -s "$stored/$file" "$workdir/d5/$file" || fail "$file changed"
+done
 
 # A controller pulled out mid-song pauses the level; the level goes on once it is back.
 case=controller

@@ -2,25 +2,37 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "catalogue/challenges/challenge_catalogue.h"
 #include "challenge/fight/actors/actor_templates.h"
 #include "challenge/fight/actors/enemies_manager.h"
 #include "challenge/fight/actors/team.h"
 #include "challenge/fight/level/rpg_iso_level_manager.h"
+#include "challenge/fight/story/story_level_scene.h"
 #include "challenge/world/canons.h"
 #include "challenge/world/effects_manager.h"
 #include "challenge/world/iso_view.h"
 #include "challenge/world/world_scene.h"
+#include "effects/image/draw_on_zidezor_texture.h"
+#include "effects/image/zidezor_manager.h"
 #include "effects/special/special_effect_manager.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "gameplay/level/level_scene.h"
+#include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/screens/level_screens_scene.h"
+#include "gameplay/screens/ui_over_world_object.h"
+#include "scenes/level/level_screen.h"
+#include "toolkit/base/camera_components.h"
 #include "toolkit/base/motion_components.h"
 
 namespace QUOR::Levels::RpgIsoFight {
@@ -33,6 +45,22 @@ constexpr float kViewPixelsPerUnit =
 // Of the free view's height, how far below its middle the framed point sits. In the middle, the heroes
 // stand left of the centre target and the enemies above and right of it, clear of the popups.
 constexpr float kFrameLow = 0.0f;
+
+// Every shader the level draws with, but the special effects' (which compile theirs in challenge mode):
+// compiled while the scene is built, as a compile on the first frame that needs one would stall that frame,
+// mid-song.
+constexpr std::string_view kLevelShaders[] = {
+    "Sprites/Default",        // sprites, the HUD, the level picture on screen
+    "Text/Default",           // the pause and game-over texts
+    "Particles/Default",      // the canons, the game-over rain
+    "Sprites/Scenery",        // the map tiles
+    "Sprites/SceneryShade",   //
+    "Unlit/IsoBackdrop",      // the backdrop behind the tiles
+    "Sprites/Behind Object",  // fighters hidden behind scenery
+    "Unlit/ColorHover",       // the story levels' flashes
+    "Sprites/Glitch",         // the player's death, in every mode
+    "Hidden/BlitCopy",        // the copies between image effects
+};
 
 }  // namespace
 
@@ -54,7 +82,9 @@ void FightCamera::Follow() {
 
     const engine::Object* heroes = team.Get();
     const float x = heroes ? heroes->GetTransform().Position().x : 0.f;
-    const engine::Vec3 framed(x + kAhead, 0, 0);
+    engine::Vec3 framed(x + kAhead, 0, 0);
+    // A camera link on the rig pans the view by its offset (the story levels' scripts move it).
+    if (const auto* link = GetComponent<KestradToolbox::CameraLink>()) framed += link->offset;
     // The HUD covers the top of the view: frame the point in the part below it.
     const float viewHeight = 2 * camera->orthographicSize;
     const float free = 1 - std::clamp(hudShare, 0.f, 0.9f);
@@ -65,14 +95,18 @@ void FightCamera::Follow() {
 
 // ---------------------------------------------------------------------------------------------- scene
 
-int RpgIsoFightScene::WorldObjectLayer() {
-    if (const int layer = engine::Layers::NameToLayer(WorldLayer); layer >= 0) return layer;
+int RpgIsoFightScene::ObjectLayer(const char* name) {
+    if (const int layer = engine::Layers::NameToLayer(name); layer >= 0) return layer;
     for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
         if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, WorldLayer);
+            engine::Layers::Define(free, name);
             return free;
         }
     return 0;
+}
+
+int RpgIsoFightScene::WorldObjectLayer() {
+    return ObjectLayer(WorldLayer);
 }
 
 void RpgIsoFightScene::MoveToLayer(engine::Object& object, int layer) {
@@ -100,6 +134,22 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
     levelCamera->clearFlags = engine::CameraClearFlags::DepthOnly;
     levelCamera->cullingMask &= ~worldMask;
 
+    // The level camera renders into the low-resolution texture, which the screen camera shows in the game
+    // view: the phone layout gives the view's viewport to the screen camera, and screen items placed over
+    // the level's objects look through it.
+    parts.levelCamera->AddComponent<ZidezorManager>();
+    Object& screenObject = scene.CreateObject("Level Screen Camera");
+    LevelScreen::Build(screenObject, *levelCamera);
+    auto* screenCamera = screenObject.GetComponent<engine::Camera>();
+    if (Object* ui = parts.canvas ? parts.canvas->Parent() : nullptr)
+        if (auto* layout = ui->GetComponent<MobileGameUIManager>()) layout->zidezorCamera = *screenCamera;
+    if (Object* title = parts.gameViewHover ? parts.gameViewHover->FindDescendant("GameOver") : nullptr)
+        if (auto* follow = title->GetComponent<UiOverWorldObject>()) follow->camera = *screenCamera;
+    // The desktop variant's HUD stays sharp, as the phone's does.
+    for (Object* root : scene.RootObjects())
+        if (root->name == "Info Bar" || root->name == "Status")
+            MoveToLayer(*root, LevelScreen::OverlayObjectLayer());
+
     // The fight world, seen by its own camera under the level camera. It is the main camera: the world's
     // sprites turn to face the main camera. The rig follows the fight; the camera in it is free to shake
     // (the beat shake of the challenges) across the view.
@@ -109,6 +159,7 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
     cameraObject.tag = "MainCamera";
     cameraObject.AddComponent<KestradToolbox::GameObjectShaker2D>();
     auto& camera = cameraObject.AddComponent<engine::Camera>();
+    cameraObject.AddComponent<DrawOnZidezorTexture>();  // into the level camera's picture, under it
     camera.orthographic = true;
     camera.depth = -5;  // after the screen's background, before the level camera
     camera.cullingMask = worldMask;
@@ -133,7 +184,14 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
 
     // The effects of the challenge, and the fights.
     scene.CreateObject("SpecialEffectManager").AddComponent<SpecialEffectManager>();
-    scene.CreateObject("RpgIsoLevelManager").AddComponent<RpgIsoLevelManager>();
+    Object& managerObject = scene.CreateObject("RpgIsoLevelManager");
+    StoryLevelScene::AddCharacters(managerObject, worldLayer);
+    auto& manager = managerObject.AddComponent<RpgIsoLevelManager>();
+
+    // What the story levels and the development variations use.
+    StoryLevelScene::AddTo(scene, manager, world, rig, *parts.levelCamera, worldLayer);
+
+    engine::Shaders::Preload(std::vector<std::string>(std::begin(kLevelShaders), std::end(kLevelShaders)));
 }
 
 }  // namespace QUOR::Levels::RpgIsoFight

@@ -117,10 +117,24 @@ public:
     AttackDescriptor GetAttackDescriptor() const override { return {"Attack", 0.2f, 0.3f}; }
 };
 
-// The kings: a slow, heavy blow.
+// The kings: a slow, heavy blow. The story levels' king also escapes, jumps in anger and dies in a white
+// flash (story/story_moves.cpp).
 class EnemyKing : public Enemy {
 public:
+    static void DeclareMembers(KestradToolbox::Members<EnemyKing>& m);
+
     AttackDescriptor GetAttackDescriptor() const override { return {"Attack", 0.5f, 0.7f}; }
+
+    // The colour "_ColorHover" of the sprite's material (its shader must have it: "Unlit/ColorHover").
+    engine::Color ColorHover() const;
+    void SetColorHover(engine::Color color);
+
+    // Slides 1.4 units right while fading out over 1 s, and is removed 1.1 s after the call.
+    void Escape();
+    // Hidden for a second while the scene's king jump plays a double jump in its place.
+    void Angry();
+    // Trembles and turns white over 5 s; the whole image fades to white from 4 s to 7 s.
+    void Megadeath();
 };
 
 }  // namespace QUOR::Levels::RpgIsoFight

@@ -5,6 +5,9 @@
 // Zadd; hits taken and dodges share a second alternation, also starting with Zadd. A hit taken costs the
 // player health and is the only thing in a fight that can end the level.
 
+#include <optional>
+
+#include "challenge/types/fight_types.h"
 #include "engine/core/component.h"
 #include "engine/core/ref.h"
 #include "toolkit/base/members.h"
@@ -50,6 +53,12 @@ public:
 
     // A white flash of the whole image (called by name).
     void FlashEffect();
+
+    // The story levels' moves (story/story_moves.cpp). Zadd's super attack: 2.5 s later every enemy of the
+    // current fight of the excepted kind takes a hit, every other one dies with a flash of the image.
+    void KillAllWithSuperAttack(std::optional<EnemyType> except);
+    // Zadd's plain attack: 0.25 s later the excepted kind takes a hit and the others die, without flash.
+    void KillAllWithNormalAttack(std::optional<EnemyType> except);
 
 protected:
     void Start() override;

@@ -125,6 +125,10 @@ void KTeam::AttackPhaseAction::Begin() {
 void KTeam::AttackPhaseAction::End() {
     RpgIsoLevelManager& manager = Manager("An attack phase");
     const std::shared_ptr<Fight> fight = manager.CurrentFight;
+    // The formation tester shows no fight until it is given enemies.
+    if (!fight &&
+        RpgIsoLevelManager::CurrentLevelVariation() == RpgIsoLevelManager::LevelVariation::FightCreator)
+        return;
     if (!fight) throw std::logic_error("An attack phase ended without a fight");
     fight->EndAttackTurn();
     // Development and story scripts carry all their phases from the start.

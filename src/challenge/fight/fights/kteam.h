@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "challenge/fight/actors/direction8.h"
 #include "challenge/fight/level/rpg_iso_level_manager.h"
 #include "challenge/types/fight_types.h"
 #include "engine/core/math.h"
@@ -37,6 +38,13 @@ public:
     static int VictoryDuration2(float beatLength);
     // ceil(seconds / beatLength) in single precision.
     static int BeatsOf(float seconds, float beatLength);
+    // The story levels' moves (kteam_story.cpp): 1.05, 3.3, 1.0, 1.2, 3.2 and 7 s.
+    static int NormalAttackDuration();
+    static int SuperAttackDuration();
+    static int KingEscapeDuration();
+    static int KingAngryDuration();
+    static int WallTriggerDuration();
+    static int KingMegadeathDuration();
 
     // --- the actions
 
@@ -107,6 +115,26 @@ public:
     KTeam& StartFight();
     // Back to exploring, the victory pose, then the plain drawing.
     KTeam& EndFight();
+
+    // --- the story levels' steps (kteam_story.cpp)
+
+    // Zadd's super attack or a plain attack on every enemy of the current fight: the excepted kind only
+    // takes a hit, the others die; then a wait as long as the move.
+    KTeam& KillAllWithSuperAttack(std::optional<EnemyType> except = std::nullopt);
+    KTeam& KillAllWithNormalAttack(std::optional<EnemyType> except = std::nullopt);
+    // Zero length: the info bar and the status panel slide out of view (Story mode only), the bar at once
+    // when asked; back into view over 0.2 s.
+    KTeam& HideBars(bool hideInfoBarImmediate = false);
+    KTeam& ShowBars();
+    KTeam& ZaddStands(Direction8 newDirection);
+    KTeam& PelkStands(Direction8 newDirection);
+    // The king of the current fight escapes, jumps in anger, or dies in a flash; then a wait as long as the
+    // move. They fail without a king in the current fight.
+    KTeam& KingEscape();
+    KTeam& KingAngry();
+    KTeam& KingMegadeath();
+    // The scene's wall topples; then a wait as long as it takes. Fails without a wall in the scene.
+    KTeam& WallTrigger();
 };
 
 }  // namespace QUOR::Levels::RpgIsoFight

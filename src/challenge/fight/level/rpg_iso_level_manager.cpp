@@ -18,7 +18,9 @@
 #include "engine/render/shader.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/loader/level_variations.h"
+#include "gameplay/screens/screen_texts.h"
 #include "gameplay/sheet/musicsheet_manager.h"
+#include "toolkit/base/camera_components.h"
 #include "toolkit/script/kscript_manager.h"
 
 namespace QUOR::Levels::RpgIsoFight {
@@ -186,6 +188,10 @@ FightDescriptor RpgIsoLevelManager::DefaultFight() {
 void RpgIsoLevelManager::Awake() {
     defaultShader_ = engine::Shaders::Find(kDefaultShader);
     behindObjectShader_ = engine::Shaders::Find(kBehindObjectShader);
+    // Only the second story level keeps its story character.
+    if (engine::Object* character = GetObject().FindDescendant(StoryCharacterName);
+        character && CurrentLevelVariation() != Variation::Main2)
+        engine::Engine::Current().Destroy(*character);
 }
 
 void RpgIsoLevelManager::Start() {
@@ -201,16 +207,26 @@ void RpgIsoLevelManager::Start() {
             descriptor_ ? descriptor_->SpecialEffects : SpecialEffectManager::EffectList{};
     }
 
+    // The story levels' texts, and the camera the second one pans.
+    if (!globJson.text.empty()) LevelGlob = ScreenTexts::Read(globJson);
+    cameraLink = engine::Engine::Current().FindObjectOfType<KestradToolbox::CameraLink>();
+
     // Every script of the level is made after this: the switch drops the scripts that exist.
     KestradToolbox::KScriptManager::Instance().ChangeTimeMode(
         KestradToolbox::KScriptManager::TimeMode::Beats);
 
     switch (variation) {
         case Variation::FightCreator:
-        case Variation::Main1:
-        case Variation::Main2:
+            BuildFightCreator();
+            break;
         case Variation::Editor:
-            // The development tools and the story levels bring their own scripts.
+            BuildEditor();
+            break;
+        case Variation::Main1:
+            BuildMain1();
+            break;
+        case Variation::Main2:
+            BuildMain2();
             break;
         default:
             if (!IsInChallengeMode() || descriptor_) {
@@ -227,6 +243,10 @@ void RpgIsoLevelManager::Start() {
             sheet->TickValidated.Subscribe([this](const QUORLibrary::Tick& tick, TickValidation judgement) {
                 Instance_TickValidated(tick, judgement);
             });
+}
+
+void RpgIsoLevelManager::Update() {
+    if (CurrentLevelVariation() == Variation::FightCreator) UpdateFightCreator();
 }
 
 void RpgIsoLevelManager::GenerateAutoKScript(KTeam& autoScript) {

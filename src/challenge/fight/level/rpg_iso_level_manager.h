@@ -24,12 +24,17 @@
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "gameplay/sheet/signal.h"
+#include "toolkit/text/glob.h"
+#include "toolkit/text/text_asset.h"
 
 namespace QUORLibrary {
 class Tick;
 }
 namespace engine {
 class Shader;
+}
+namespace KestradToolbox {
+class CameraLink;
 }
 
 namespace QUOR::Levels::RpgIsoFight {
@@ -142,6 +147,33 @@ public:
     LevelVariation debugLevelVariation = LevelVariation::Unknown;
     LevelVariation DebugLevelVariation() const { return debugLevelVariation; }
 
+    // --- the development and story variations (story/story_levels.cpp)
+
+    // The name of the story character that only the second story level keeps among the manager's
+    // descendants.
+    static constexpr const char* StoryCharacterName = "Brevan";
+
+    // Scene settings: the level's text table (its story dialogue), and the fight the formation tester
+    // shows (none while empty).
+    KestradToolbox::Text::TextAsset globJson;
+    std::vector<EnemyType> testerEnemies;
+    FightFormation testerFightFormation = FightFormation::E3Classic;
+    // The tester list applied last; none until the tester first applies one.
+    std::optional<std::vector<EnemyType>> currentTesterEnemies;
+    // Scene settings of the first story level, in beats: its three runs, and the phases of its three fights
+    // (attack at each even index, defence at each odd one).
+    int main1Exploration1Duration = 4;
+    int main1Exploration2Duration = 4;
+    int main1Exploration3Duration = 4;
+    std::vector<int> main1Fight1Durations{2, 2};
+    std::vector<int> main1Fight2Durations{2, 2};
+    std::vector<int> main1Fight3Durations{2, 2};
+
+    // The level's text table, read from globJson when the scene starts.
+    KestradToolbox::Text::Glob LevelGlob;
+    // The scene's camera link, found when the scene starts (the second story level pans it).
+    engine::Ref<KestradToolbox::CameraLink> cameraLink;
+
     // The challenge played, fetched when the scene starts; none for Unknown.
     const std::shared_ptr<ChallengeDescriptor>& Descriptor() const { return descriptor_; }
 
@@ -182,8 +214,19 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The formation tester's step; nothing in the other variations.
+    void Update() override;
 
 private:
+    // The scripts of the tools' and story levels' variations (story/story_levels.cpp).
+    void BuildFightCreator();
+    void BuildEditor();
+    void BuildMain1();
+    void BuildMain2();
+    // Shows the tester's fight: built anew when its list changed, placed again on its formation.
+    void UpdateFightCreator();
+
+    engine::Vec3 testerBasePosition_{0};
     std::shared_ptr<ChallengeDescriptor> descriptor_;
     engine::Ref<engine::Shader> defaultShader_;
     engine::Ref<engine::Shader> behindObjectShader_;

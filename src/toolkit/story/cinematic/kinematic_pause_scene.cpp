@@ -66,7 +66,7 @@ KinematicPauseScreen& KinematicPauseScene::Add(engine::Scene& scene) {
     auto& camera = view.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = ViewHalfHeight;
-    camera.clearFlags = engine::CameraClearFlags::Nothing;
+    camera.clearFlags = engine::CameraClearFlags::DepthOnly;  // over the scene, whatever depth it left
     camera.cullingMask = 1u << layer;
     camera.depth = CameraDepth;
 

@@ -81,7 +81,7 @@ DialogBox& DialogBoxScene::Add(engine::Scene& scene, float cameraDepth) {
     auto& camera = view.AddComponent<engine::Camera>();
     camera.orthographic = true;
     camera.orthographicSize = ViewHalfHeight;
-    camera.clearFlags = engine::CameraClearFlags::Nothing;
+    camera.clearFlags = engine::CameraClearFlags::DepthOnly;  // over the scene, whatever depth it left
     camera.cullingMask = 1u << layer;
     camera.depth = cameraDepth;
 

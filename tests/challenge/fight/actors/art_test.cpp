@@ -27,6 +27,8 @@ protected:
     static void SetUpTestSuite() {
         if (!device) device = engine::GraphicsDevice::CreateHeadless();
     }
+    // The context goes with the suite: the scripted hosts of later tests make their own.
+    static void TearDownTestSuite() { device.reset(); }
     void SetUp() override {
         ASSERT_NE(device, nullptr) << "no headless OpenGL ES 3 context";
         ActorsTest::SetUp();
