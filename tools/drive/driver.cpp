@@ -71,6 +71,15 @@ engine::ControllerButton PadButton(LevelBot::Pad pad) {
     return engine::ControllerButton::DPadRight;
 }
 
+// A focus change as the window host hands it on: the window event to the input, the focus to the engine.
+void HandOnFocus(engine::ScriptedHost& host, bool focused) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
+    host.GetInput().HandleEvent(event);
+    host.GetEngine().SetFocus(focused);
+}
+
 // What takes a tap now: the screen rectangles of the raycast targets that lead to a pointer handler.
 std::vector<engine::Rect> TapTargets(engine::Engine& engine) {
     std::vector<engine::Rect> targets;
@@ -294,14 +303,7 @@ std::optional<std::string> Driver::Controller(const std::string& word) {
 }
 
 void Driver::SetFocus(bool focused) {
-    // As the window host hands it on: the window event to the input, the focus to the engine.
-    host_.Queue([this, focused] {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST;
-        host_.GetInput().HandleEvent(event);
-        host_.GetEngine().SetFocus(focused);
-    });
+    host_.Queue([this, focused] { HandOnFocus(host_, focused); });
 }
 
 void Driver::SwitchBotOff() {
@@ -441,13 +443,7 @@ std::optional<std::string> Driver::RunMonkey(int count) {
                 break;
             case K::Focus:
                 SetFocus(false);
-                later.emplace_back(next.holdFrames, [this] {
-                    SDL_Event event{};
-                    event.type = SDL_WINDOWEVENT;
-                    event.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
-                    host_.GetInput().HandleEvent(event);
-                    host_.GetEngine().SetFocus(true);
-                });
+                later.emplace_back(next.holdFrames, [this] { HandOnFocus(host_, true); });
                 break;
             case K::Resize:
                 host_.Resize(next.size.x, next.size.y);
