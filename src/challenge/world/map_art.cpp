@@ -206,10 +206,6 @@ std::string_view MapTileArt::AtlasOf(MapTile tile) {
     return RowOf(tile).atlas;
 }
 
-std::string_view MapTileArt::FloorOf(MapTile tile) {
-    return RowOf(tile).floor;
-}
-
 engine::Image MapTileArt::Cut(const engine::Sprite& sprite) {
     const engine::Texture* texture = sprite.texture.Get();
     if (!texture || texture->Pixels().Empty()) return {};

@@ -51,7 +51,6 @@ struct MapTileArt {
     static constexpr float kWaterLift = 0.02f;
 
     static std::string_view AtlasOf(MapTile tile);
-    static std::string_view FloorOf(MapTile tile);
 
     // Pictures made once for several templates: the backdrop of each world, with its frame count.
     using Strips = std::map<std::string, std::pair<std::shared_ptr<engine::Texture>, int>, std::less<>>;
