@@ -29,6 +29,7 @@
 #include "gameplay/level/level_scene.h"
 #include "gameplay/level/mobile_game_ui_manager.h"
 #include "gameplay/loader/level_loader.h"
+#include "gameplay/multiplayer/multiplayer_status_layout.h"
 #include "gameplay/screens/level_screens_scene.h"
 #include "gameplay/screens/ui_over_world_object.h"
 #include "scenes/level/level_screen.h"
@@ -45,6 +46,10 @@ constexpr float kViewPixelsPerUnit =
 // Of the free view's height, how far below its middle the framed point sits. In the middle, the heroes
 // stand left of the centre target and the enemies above and right of it, clear of the popups.
 constexpr float kFrameLow = 0.0f;
+
+// The multiplayer faces: the row's centre in the level camera's units, and its scale.
+constexpr float kPlayersY = -5.2f;
+constexpr float kPlayersScale = 0.8f;
 
 // Every shader the level draws with, but the special effects' (which compile theirs in challenge mode):
 // compiled while the scene is built, as a compile on the first frame that needs one would stall that frame,
@@ -149,6 +154,13 @@ void RpgIsoFightScene::Build(engine::Scene& scene) {
     for (Object* root : scene.RootObjects())
         if (root->name == "Info Bar" || root->name == "Status")
             MoveToLayer(*root, LevelScreen::OverlayObjectLayer());
+    // The faces of local multiplayer in a row along the bottom of the game view, sharp as the HUD; the row
+    // shows only while players have joined.
+    Object& players = scene.CreateObject("Multiplayer");
+    players.GetTransform().SetLocalPosition({0, kPlayersY, 0});
+    players.GetTransform().SetLocalScale({kPlayersScale, kPlayersScale, 1});
+    MultiplayerStatusLayout::Build(players);
+    MoveToLayer(players, LevelScreen::OverlayObjectLayer());
 
     // The fight world, seen by its own camera under the level camera. It is the main camera: the world's
     // sprites turn to face the main camera. The rig follows the fight; the camera in it is free to shake
