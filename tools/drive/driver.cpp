@@ -24,6 +24,7 @@
 #include "engine/host/scripted_host.h"
 #include "engine/input/input.h"
 #include "engine/input/synthetic_input.h"
+#include "engine/render/shader.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "gameplay/loader/level_loader.h"
@@ -519,6 +520,7 @@ void Driver::PrintState() {
     state["objects"] = host_.GetEngine().ActiveScene().ObjectCount();
     state["errors"] = engine::Log::Count(engine::LogLevel::Error);
     state["warnings"] = engine::Log::Count(engine::LogLevel::Warning);
+    state["shaders"] = engine::Shaders::CompileCount();
     out_ << state.dump() << std::endl;
 }
 
