@@ -1,12 +1,14 @@
 #include "frontend/desktop/challenge_action_button.h"
 
 #include <cmath>
+#include <optional>
 
 #include "data/state/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/ui_image.h"
 #include "gameplay/input/actions.h"
+#include "gameplay/input/skin_icons.h"
 #include "toolkit/base/components_helper.h"
 
 namespace QUOR::Menus::ChallengeMode {
@@ -35,25 +37,14 @@ void ChallengeActionButton::Refresh() {
     engine::UiImage* image = buttonSprite.Get();
     if (!image) return;
     image->SetEnabled(LitAt(engine::Engine::Current().time.time - loadedAt));
-    const engine::Sprite* icon = nullptr;
-    switch (Actions::SkinToDisplay()) {
-        case Skin::Xbox:
-            icon = xboxButtonIcon;
-            break;
-        case Skin::PlayStation:
-            icon = playstationButtonIcon;
-            break;
-        case Skin::Computer:
-            icon = pcIcon;
-            break;
-        case Skin::Mobile:
-            icon = mobileIcon;
-            break;
-        case Skin::Switch:
-            icon = switchConcreteIcon;
-            break;
-    }
-    if (icon) image->SetSprite(icon);
+    const std::optional<const engine::Sprite*> icon = SkinIcons{.xbox = xboxButtonIcon,
+                                                                .playstation = playstationButtonIcon,
+                                                                .computer = pcIcon,
+                                                                .mobile = mobileIcon,
+                                                                .switchConcrete = switchConcreteIcon}
+                                                          .For(Actions::SkinToDisplay());
+    // An icon the scene left unset keeps the sprite the button has.
+    if (icon && *icon) image->SetSprite(*icon);
 }
 
 }  // namespace QUOR::Menus::ChallengeMode

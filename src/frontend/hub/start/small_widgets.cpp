@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <optional>
+
 #include "data/state/data_manager.h"
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/text.h"
 #include "gameplay/input/actions.h"
+#include "gameplay/input/skin_icons.h"
 #include "toolkit/base/components_helper.h"
 
 namespace QUOR::Menus::ChallengeMode {
@@ -45,27 +48,13 @@ void SpriteActionButton::Awake() {
 
 void SpriteActionButton::UpdateSprite() {
     if (!buttonSprite) return;
-    const engine::Sprite* icon = nullptr;
-    switch (Actions::SkinToDisplay()) {
-        case Skin::Xbox:
-            icon = xboxButtonIcon;
-            break;
-        case Skin::PlayStation:
-            icon = playstationButtonIcon;
-            break;
-        case Skin::Computer:
-            icon = pcIcon;
-            break;
-        case Skin::Mobile:
-            icon = mobileIcon;
-            break;
-        case Skin::Switch:
-            icon = switchConcreteIcon;
-            break;
-        default:
-            return;
-    }
-    buttonSprite->SetSprite(icon);
+    const std::optional<const engine::Sprite*> icon = SkinIcons{.xbox = xboxButtonIcon,
+                                                                .playstation = playstationButtonIcon,
+                                                                .computer = pcIcon,
+                                                                .mobile = mobileIcon,
+                                                                .switchConcrete = switchConcreteIcon}
+                                                          .For(Actions::SkinToDisplay());
+    if (icon) buttonSprite->SetSprite(*icon);
 }
 
 }  // namespace QUOR::Menus::ChallengeMode
