@@ -116,12 +116,15 @@ void FileBrowser::ChooseFile(const std::string& filename) {
     // Without a folder on display a name would be taken from wherever the process stands.
     if (validatedDirectory_.empty()) return;
     const std::string fullPath = BrowserPaths::Combine(validatedDirectory_, filename);
-    const bool exists = engine::Platform::IsFile(fullPath);
     if (validatedMode_ == Mode::OpenFile) {
-        if (exists) FileOpenRequest.Invoke(fullPath);
+        if (engine::Platform::IsFile(fullPath)) FileOpenRequest.Invoke(fullPath);
         return;
     }
-    if (!exists) {
+    SaveTo(fullPath);
+}
+
+void FileBrowser::SaveTo(const std::string& fullPath) {
+    if (!engine::Platform::IsFile(fullPath)) {
         FileSaveRequest.Invoke(fullPath);
         return;
     }
@@ -157,6 +160,7 @@ void FileBrowser::NewFileNamed(const std::string& name) {
             box->ShowOk(InvalidNameTitle, InvalidNameMessage, InvalidNameOk);
         return;
     }
-    // An existing name gets the same question as choosing that file.
-    ChooseFile(name);
+    if (validatedDirectory_.empty()) return;
+    // A new file is saved whatever the mode shows; an existing name gets the overwrite question.
+    SaveTo(BrowserPaths::Combine(validatedDirectory_, name));
 }

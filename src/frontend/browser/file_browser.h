@@ -80,6 +80,8 @@ private:
     void FreeEntries();
     void AddEntry(const std::string& name, int type);
     void NewFileNamed(const std::string& name);
+    // Raises FileSaveRequest, after the overwrite question when the file exists.
+    void SaveTo(const std::string& fullPath);
     bool Authorized(const std::string& fileName) const;
 
     std::string validatedDirectory_;

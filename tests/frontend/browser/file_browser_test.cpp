@@ -184,6 +184,18 @@ TEST_F(BrowserTest, ANewFileNameIsCheckedBeforeItIsSaved) {
     }
 }
 
+TEST_F(BrowserTest, ANewFileIsSavedWhateverTheModeShows) {
+    Touch(root / "a.txt");
+    Open(root);  // opening files: the new-file button is hidden, but the request can still be made
+    for (const char* typed : {"new.txt", "a.txt"}) {
+        browser->NewFile();
+        TypeAndReturn(typed);
+    }
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(saved, (Names{Path("new.txt")}));
+    EXPECT_EQ(MessageTitle(), "Ecraser le fichier");
+}
+
 TEST_F(BrowserTest, ReturnOnAnEmptyNameKeepsTheBoxOpenForTyping) {
     Open(root);
     browser->currentMode = FileBrowser::Mode::SaveFile;
