@@ -192,12 +192,6 @@ void Canvas::ForceRebuild() {
     LayoutRebuilder::Rebuild(root.GetRectTransform());
 }
 
-void Canvas::ForceUpdateCanvases() {
-    const auto canvases = Registry();
-    for (Canvas* c : canvases)
-        if (c->IsRootCanvas()) c->ForceRebuild();
-}
-
 std::vector<Graphic*> Canvas::DrawOrder() {
     std::vector<Graphic*> out;
     CollectGraphics(GetObject(), *this, out);

@@ -88,8 +88,6 @@ public:
 
     // Enabled canvases, in the order they were enabled.
     static const std::vector<Canvas*>& All();
-    // Rebuilds every enabled canvas's layout.
-    static void ForceUpdateCanvases();
 
     // Drawable
     DrawSpace Space() const override;

@@ -140,11 +140,6 @@ void EventSystem::SetFocused(Object* object) {
         Engine::Guarded("OnFocus", [&] { focused->OnFocus(); });
 }
 
-bool EventSystem::IsPointerOverUi(int64_t pointerId) const {
-    return std::any_of(pressed_.begin(), pressed_.end(),
-                       [&](const Pressed& p) { return p.pointerId == pointerId && p.graphic; });
-}
-
 void EventSystem::Update() {
     if (!Input::Exists()) return;
     const Input& input = Input::Current();

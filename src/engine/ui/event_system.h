@@ -64,9 +64,6 @@ public:
     // Gives the focus to the nearest FocusHandler at or above the object (nullptr clears it).
     void SetFocused(Object* object);
 
-    // Whether a pointer that went down on a UI element is still down.
-    bool IsPointerOverUi(int64_t pointerId) const;
-
     int ExecutionOrder() const override { return -10000; }  // before the game reads its input
 
 protected:

@@ -112,13 +112,6 @@ std::optional<Vec2> RectTransform::ScreenToLocal(Vec2 screenPoint) {
     return Vec2(local.x, local.y);
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) {
-    const std::optional<Vec2> p = ScreenToLocal(screenPoint);
-    if (!p) return false;
-    const Rect r = LocalRect();
-    return p->x >= r.x && p->x <= r.XMax() && p->y >= r.y && p->y <= r.YMax();
-}
-
 void RectTransform::ForceRebuild() {
     LayoutRebuilder::RebuildChain(*this);
     LayoutRebuilder::Rebuild(*this);

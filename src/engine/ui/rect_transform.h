@@ -59,8 +59,6 @@ public:
     // to its pivot, through the canvas's camera when it has one; none when the ray misses the element's
     // plane.
     std::optional<Vec2> ScreenToLocal(Vec2 screenPoint);
-    // Whether the screen point (origin top left) falls in the rectangle, edges included.
-    bool ContainsScreenPoint(Vec2 screenPoint);
 
     // Writes this element's Transform and those of everything below it now.
     void ForceRebuild();
