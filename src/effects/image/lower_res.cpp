@@ -10,6 +10,9 @@ constexpr float kReferenceWidth = 1920;
 constexpr float kReferenceHeight = 1080;
 }  // namespace
 
+// Registered at start-up: the level controller reaches "DivideBy" through a component pointer.
+static const bool kMembers = KestradToolbox::RegisterMembers<LowerRes>();
+
 void LowerRes::DeclareMembers(KestradToolbox::Members<LowerRes>& m) {
     m.Field("DivideBy", &LowerRes::divideBy)
         .Field("preserveSquarePixelRatio", &LowerRes::preserveSquarePixelRatio);

@@ -426,6 +426,12 @@ TEST_F(ImageEffectsTest, TweenedMembersAreReachableByName) {
     }
     ReflectionHelper::SetValue(ObjectRef::Of(asComponent), "enabled", false);
     EXPECT_FALSE(glitch.Enabled());
+
+    // The level controller's pixel burst reaches the pixelation the same way.
+    auto& pixels = camera.GetObject().AddComponent<LowerRes>();
+    Component& pixelsAsComponent = pixels;
+    ReflectionHelper::SetValue(ObjectRef::Of(pixelsAsComponent), "DivideBy", 6.f);
+    EXPECT_EQ(pixels.divideBy, 6.f);
 }
 
 TEST(LowerRes, BlockSizeFollowsTheReferenceFrame) {
