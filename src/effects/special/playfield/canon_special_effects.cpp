@@ -13,10 +13,6 @@ void ParticleCanons::Install(Access access) {
     Current() = std::move(access);
 }
 
-const ParticleCanons::Access& ParticleCanons::Installed() {
-    return Current();
-}
-
 QUOR::Levels::RpgIsoFight::ChickenCanonManager* ParticleCanons::ChickenCanonManager() {
     return Current().chickenCanonManager ? Current().chickenCanonManager() : nullptr;
 }

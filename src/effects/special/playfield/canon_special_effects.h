@@ -36,7 +36,6 @@ public:
     };
 
     static void Install(Access access);
-    static const Access& Installed();
 
     // The same operations, with an absent canon (or no access) doing nothing.
     static QUOR::Levels::RpgIsoFight::ChickenCanonManager* ChickenCanonManager();

@@ -57,9 +57,6 @@ public:
     void PauseEffect() override;
     void UnpauseEffect() override;
 
-    // The cameo's object while the effect runs; nullptr before and after.
-    engine::Object* Cameo() const { return quillo.Get(); }
-
     // Fills an empty object with the template "QuilloEffect": the figure's sprite and its animator.
     static void BuildTemplate(engine::Object& object);
 
