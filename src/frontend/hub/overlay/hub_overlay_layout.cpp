@@ -6,28 +6,50 @@
 #include "engine/core/engine.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/rect_transform.h"
+#include "frontend/hub/flow/chicken_ui_manager.h"
 
 namespace QUOR::Menus::ChallengeMode {
 
 void HubOverlayLayout::Add(engine::RectTransform& rect, Place portrait, Place landscape) {
-    entries_.push_back({engine::Ref<engine::RectTransform>(rect), portrait, landscape, false});
+    entries_.push_back({engine::Ref<engine::RectTransform>(rect), portrait, landscape, landscape, false});
 }
 
 void HubOverlayLayout::AddSpan(engine::RectTransform& rect, Span portrait, Span landscape) {
-    Entry entry{engine::Ref<engine::RectTransform>(rect), {}, {}, false};
+    AddSpan(rect, portrait, landscape, landscape);
+}
+
+void HubOverlayLayout::AddSpan(engine::RectTransform& rect, Span portrait, Span landscape,
+                               Span landscapeOnMap) {
+    Entry entry{engine::Ref<engine::RectTransform>(rect), {}, {}, {}, false};
     entry.span = true;
     entry.portraitSpan = portrait;
     entry.landscapeSpan = landscape;
+    entry.landscapeSpanOnMap = landscapeOnMap;
     entries_.push_back(entry);
 }
 
 void HubOverlayLayout::AddVertical(engine::RectTransform& rect, Height portrait, Height landscape) {
-    Place p, l;
-    p.anchor.y = portrait.anchor;
-    p.position.y = portrait.position;
-    l.anchor.y = landscape.anchor;
-    l.position.y = landscape.position;
-    entries_.push_back({engine::Ref<engine::RectTransform>(rect), p, l, true});
+    AddVertical(rect, portrait, landscape, landscape);
+}
+
+void HubOverlayLayout::AddVertical(engine::RectTransform& rect, Height portrait, Height landscape,
+                                   Height landscapeOnMap) {
+    auto place = [](Height height) {
+        Place p;
+        p.anchor.y = height.anchor;
+        p.position.y = height.position;
+        return p;
+    };
+    entries_.push_back({engine::Ref<engine::RectTransform>(rect), place(portrait), place(landscape),
+                        place(landscapeOnMap), true});
+}
+
+bool HubOverlayLayout::OnMap() {
+    if (const auto* overlay = GetComponent<ChickenUIManager>()) {
+        if (overlay->CurrentState() == ChickenUIManager::State::Map) onMap_ = true;
+        if (overlay->CurrentState() == ChickenUIManager::State::WorldPreviews) onMap_ = false;
+    }
+    return onMap_;
 }
 
 bool HubOverlayLayout::IsLandscape() {
@@ -37,19 +59,23 @@ bool HubOverlayLayout::IsLandscape() {
 
 void HubOverlayLayout::Apply() {
     const bool landscape = IsLandscape();
+    const bool onMap = OnMap();
     appliedShape_ = landscape ? 1 : 0;
+    appliedOnMap_ = onMap;
     for (auto& entry : entries_) {
         engine::RectTransform* rect = entry.rect.Get();
         if (!rect) continue;
         if (entry.span) {
-            const Span& span = landscape ? entry.landscapeSpan : entry.portraitSpan;
+            const Span& span = !landscape ? entry.portraitSpan
+                               : onMap    ? entry.landscapeSpanOnMap
+                                          : entry.landscapeSpan;
             rect->anchorMin = span.min;
             rect->anchorMax = span.max;
             rect->anchoredPosition = {0, 0};
             rect->sizeDelta = {0, 0};
             continue;
         }
-        const Place& place = landscape ? entry.landscape : entry.portrait;
+        const Place& place = !landscape ? entry.portrait : onMap ? entry.landscapeOnMap : entry.landscape;
         if (entry.verticalOnly) {
             rect->anchorMin.y = rect->anchorMax.y = place.anchor.y;
             rect->anchoredPosition.y = place.position.y;
@@ -63,7 +89,7 @@ void HubOverlayLayout::Apply() {
 }
 
 void HubOverlayLayout::LateUpdate() {
-    if (appliedShape_ != (IsLandscape() ? 1 : 0)) Apply();
+    if (appliedShape_ != (IsLandscape() ? 1 : 0) || appliedOnMap_ != OnMap()) Apply();
 }
 
 float PixelCanvasFit::ScaleFor(int width, int height, float shortSide) {

@@ -2,7 +2,10 @@
 // The hub overlay's layout on tall and on wide screens, and the integer scale of its pixel-art canvases.
 //
 // HubOverlayLayout keeps two placements of each box, one for portrait and one for landscape, and applies
-// the one of the screen's shape whenever that shape changes (a phone turned). PixelCanvasFit gives its
+// the one of the screen's shape whenever that shape changes (a phone turned). On a wide screen a box may
+// stand elsewhere on the map than on the world previews (the arrows flank the preview there, and the
+// screen's edges on the map); during a transition the boxes keep the placement of the state before it, so
+// nothing moves while they still show. PixelCanvasFit gives its
 // canvas the largest whole number of screen pixels per canvas unit that keeps the screen's shorter side at
 // least `shortSide` units, so the art's pixels stay square and crisp.
 
@@ -41,9 +44,13 @@ public:
 
     void Add(engine::RectTransform& rect, Place portrait, Place landscape);
     void AddSpan(engine::RectTransform& rect, Span portrait, Span landscape);
+    // With a span of its own for the map on a wide screen.
+    void AddSpan(engine::RectTransform& rect, Span portrait, Span landscape, Span landscapeOnMap);
     void AddVertical(engine::RectTransform& rect, Height portrait, Height landscape);
+    // With a height of its own for the map on a wide screen.
+    void AddVertical(engine::RectTransform& rect, Height portrait, Height landscape, Height landscapeOnMap);
 
-    // The placements of the current screen's shape, now.
+    // The placements of the current screen's shape and overlay state, now.
     void Apply();
     static bool IsLandscape();
 
@@ -56,13 +63,18 @@ protected:
 private:
     struct Entry {
         engine::Ref<engine::RectTransform> rect;
-        Place portrait, landscape;
+        Place portrait, landscape, landscapeOnMap;
         bool verticalOnly = false;
         bool span = false;
-        Span portraitSpan, landscapeSpan;
+        Span portraitSpan, landscapeSpan, landscapeSpanOnMap;
     };
+    // Whether the overlay on this object shows the map, or showed it last when it is in a transition.
+    bool OnMap();
+
     std::vector<Entry> entries_;
     int appliedShape_ = -1;  // 0 portrait, 1 landscape
+    bool onMap_ = false;
+    bool appliedOnMap_ = false;
 };
 
 class PixelCanvasFit : public engine::Component {

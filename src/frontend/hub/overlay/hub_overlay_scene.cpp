@@ -108,7 +108,28 @@ engine::UiImage& Swappable(Object& object, const std::string& sprite, const Look
 
 // ------------------------------------------------------------------------------------------- the boxes
 
+// Behind every box: the painted view of the current world, laid out by itself over the whole canvas.
+WorldBackdrop& BuildWorldBackdrop(Object& overlay) {
+    Object& backdrop = overlay.Child("WorldBackdrop");
+    Stretched(backdrop);
+    const auto material = engine::Material::Create(WorldPreviewManager::HueShiftShaderName);
+    auto part = [&](const std::string& name) {
+        Object& object = backdrop.Child(name);
+        Placed(object, {0.5f, 0}, {0, 0}, {0, 0});
+        auto& image = object.AddComponent<engine::UiImage>();
+        const float b = WorldBackdrop::Brightness;
+        image.color = Color(b, b, b, 1);
+        image.material = material;
+        image.raycastTarget = false;
+    };
+    part("Sky");
+    part("Picture");
+    for (int k = 1; k <= WorldBackdrop::GroundBands; ++k) part("Ground " + std::to_string(k));
+    return backdrop.AddComponent<WorldBackdrop>();
+}
+
 void BuildWorldPreview(Object& overlay, HubOverlayLayout& layout) {
+    WorldBackdrop& backdrop = BuildWorldBackdrop(overlay);
     Object& preview = overlay.Child("WorldPreview");
     layout.Add(Rect(preview), {{0.5f, 1}, {0, -106}, {224, 128}}, {{0.255f, 0.5f}, {0, 4}, {224, 128}});
     const Vec2 side{112, 64};
@@ -129,7 +150,7 @@ void BuildWorldPreview(Object& overlay, HubOverlayLayout& layout) {
     auto& frame = Image(border, "border", true);
     frame.fillCenter = false;
     frame.raycastTarget = false;
-    preview.AddComponent<WorldPreviewManager>();
+    preview.AddComponent<WorldPreviewManager>()._backdrop = backdrop;
 }
 
 void BuildTitleBox(Object& overlay, HubOverlayLayout& layout, const Looks& looks) {
@@ -222,8 +243,9 @@ Handler& PressButton(Object& button, const std::string& sprite, Vec2 size, bool 
 void BuildArrow(Object& box, const char* name, bool next, HubOverlayLayout& layout) {
     Object& arrow = box.Child(name);
     auto& rect = Placed(arrow, {next ? 1.f : 0.f, 0.5f}, {0, 0}, {16, 26}, {0, 0.5f});
-    // The arrows stand beside the world preview; on the map, beside the screen's middle.
-    layout.AddVertical(rect, {1, -170}, {0.5f, 4});
+    // The arrows stand beside the world preview; on the map at the screen's edges, on a wide screen
+    // between the boxes at the top and the path.
+    layout.AddVertical(rect, {1, -170}, {0.5f, 4}, {0.5f, -15});
     if (next) arrow.GetTransform().SetLocalScale({-1, 1, 1});
     Image(arrow, "arrow");
     arrow.AddComponent<NavigationArrow>().next = next;
@@ -233,8 +255,9 @@ void BuildArrow(Object& box, const char* name, bool next, HubOverlayLayout& layo
 void BuildNavigationBox(Object& overlay, const Looks& looks) {
     Object& box = overlay.Child("Navigation Box");
     // The whole screen on a tall one; on a wide one the column of the world preview, so the arrows flank
-    // it and stay clear of the boxes on the right.
-    overlay.GetComponent<HubOverlayLayout>()->AddSpan(Stretched(box), {{0, 0}, {1, 1}}, {{0, 0}, {0.51f, 1}});
+    // it and stay clear of the songs box on the right, and the whole screen again on the map.
+    overlay.GetComponent<HubOverlayLayout>()->AddSpan(Stretched(box), {{0, 0}, {1, 1}}, {{0, 0}, {0.51f, 1}},
+                                                      {{0, 0}, {1, 1}});
     Object& back = box.Child("BackButton");
     Placed(back, {0, 0}, {22, 22}, {30, 30});
     PressButton<BackButton>(back, "back", {22, 22}, false);
@@ -259,8 +282,9 @@ void BuildNavigationBox(Object& overlay, const Looks& looks) {
 
 void BuildDifficultyBox(Object& overlay, HubOverlayLayout& layout, const Looks& looks) {
     Object& box = overlay.Child("DifficultyBox");
+    // On a wide screen at the top right, beside the song's boxes, leaving the edge to the next arrow.
     layout.Add(Rect(box), {{0.5f, 0}, {0, 58}, {204, 88}, {0.5f, 0}},
-               {{1, 0.5f}, {-14, -12}, {204, 88}, {1, 0.5f}});
+               {{1, 1}, {-24, -38}, {204, 88}, {1, 1}});
     Swappable(box, "panel", looks);
     const struct {
         const char* name;
@@ -301,7 +325,7 @@ void BuildSongInfosBox(Object& overlay, HubOverlayLayout& layout, const Looks& l
     Object& box = overlay.Child("SongInfosBox");
     Stretched(box);
     Object& title = box.Child("SongTitle");
-    layout.Add(Rect(title), {{0.5f, 1}, {0, -58}, {256, 40}}, {{0, 1}, {10, -58}, {256, 40}, {0, 0.5f}});
+    layout.Add(Rect(title), {{0.5f, 1}, {0, -58}, {256, 40}}, {{0, 1}, {10, -58}, {240, 40}, {0, 0.5f}});
     Swappable(title, "panel", looks).raycastTarget = false;
     Object& titleText = title.Child("Text");
     Stretched(titleText).SetOffsetMin({6, 2});
@@ -313,7 +337,7 @@ void BuildSongInfosBox(Object& overlay, HubOverlayLayout& layout, const Looks& l
     title.AddComponent<SongInfosTitle>();
 
     Object& infos = box.Child("ChallengeInfos");
-    layout.Add(Rect(infos), {{0.5f, 1}, {0, -104}, {256, 44}}, {{0, 1}, {10, -104}, {256, 44}, {0, 0.5f}});
+    layout.Add(Rect(infos), {{0.5f, 1}, {0, -104}, {256, 44}}, {{0, 1}, {10, -104}, {240, 44}, {0, 0.5f}});
     Swappable(infos, "panel", looks).raycastTarget = false;
     Object& text = infos.Child("Text");
     Placed(text, {0.5f, 1}, {0, -3}, {244, 18}, {0.5f, 1});

@@ -76,6 +76,7 @@ void NavigationArrowsAnimate::DeclareMembers(KestradToolbox::Members<NavigationA
 
 void NavigationArrowsAnimate::Awake() {
     Wire(*this);
+    sceneLoadedAt_ = engine::Engine::Current().time.time;
 }
 
 float NavigationArrowsAnimate::InsetAt(float seconds) {
@@ -86,7 +87,7 @@ float NavigationArrowsAnimate::InsetAt(float seconds) {
 
 void NavigationArrowsAnimate::Update() {
     if (!rectTransform) return;
-    const float inset = InsetAt(static_cast<float>(engine::Engine::Current().time.time));
+    const float inset = InsetAt(static_cast<float>(engine::Engine::Current().time.time - sceneLoadedAt_));
     const float width = rectTransform->Size().x;
     // Placed by one parent edge at the inset, its width kept: the left edge for an arrow pointing left
     // (x scale above 0), the right one for a mirrored arrow.

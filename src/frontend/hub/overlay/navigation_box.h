@@ -56,6 +56,9 @@ public:
 protected:
     void Awake() override;
     void Update() override;
+
+private:
+    double sceneLoadedAt_ = 0;  // scaled seconds: the arrows are made with their scene
 };
 
 // The press-down of a button: its "Button" part moves 2 units down when tapped and back 0.1 s later (a

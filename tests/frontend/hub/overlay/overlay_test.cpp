@@ -228,6 +228,26 @@ TEST_F(HubTest, TurningThePhoneRefreshesTheFieldOfView) {
     EXPECT_EQ(Ui().lastScreenWidth, 960);
 }
 
+// On a wide screen the arrows flank the world preview in its column, and stand at the screen's edges on the
+// map; a transition keeps the placement of the state before it.
+TEST_F(HubTest, OnAWideScreenTheArrowsSpanTheMapAndFlankTheWorldPreview) {
+    OnMap(*this, 1, Mode::Arcade);
+    host.Resize(960, 540);
+    Step(2 * (1.0 / 60));
+    auto width = [](const engine::Component& c) {
+        return c.GetObject().GetComponent<engine::RectTransform>()->Size().x;
+    };
+    const float screen = width(Ui());
+    NavigationBoxManager& box = *Ui()._navigationBoxManager;
+    EXPECT_FLOAT_EQ(width(box), screen);
+    Ui().Back();
+    Step(0.2);
+    EXPECT_FLOAT_EQ(width(box), screen);  // still on its way out
+    ASSERT_TRUE(host.StepUntil([] { return HubTest::Ui().CurrentState() == UiState::WorldPreviews; }, 3));
+    Step(1.0 / 60);
+    EXPECT_LT(width(box), 0.6f * screen);
+}
+
 TEST(NavigationArrowsAnimate, BobsTwoUnitsInAtMidPeriod) {
     const struct {
         float seconds, inset;
