@@ -6,7 +6,13 @@
 // mode and 0 otherwise (the border keeps its colours).
 //
 // Children of the preview: "Current", "Previous", "Next", "Border". Child of the title box: "Title Text".
+//
+// Behind the whole overlay lies WorldBackdrop, the painted view of the current world: its illustration
+// enlarged by a whole number of canvas units per art pixel until it spans the screen's width, its sky carried
+// up to the top edge and its ground, mirrored band after band, down to the bottom one; dimmed, so that the
+// boxes stand out. Children of the backdrop: "Sky", "Picture", "Ground 1" to "Ground N".
 
+#include <array>
 #include <string>
 
 #include "engine/core/component.h"
@@ -21,6 +27,34 @@ struct Sprite;
 
 namespace QUOR::Menus::ChallengeMode {
 
+class WorldBackdrop : public engine::Component {
+public:
+    static constexpr int GroundBands = 16;
+    static constexpr int GroundBandRows = 6;      // art pixels of the illustration's foot, repeated downwards
+    static constexpr float Brightness = 0.5f;     // the colour the parts multiply the art by
+    static constexpr float GroundFade = 0.1f;     // of that, lost by each band of ground further down
+    static constexpr float DeepestShade = 0.3f;   // of that, kept by the deepest bands
+    static constexpr float PictureCentre = 0.6f;  // share of the screen's height, from the bottom
+    static constexpr float MinimumScale = 2;      // canvas units per art pixel, at the least
+
+    static void DeclareMembers(KestradToolbox::Members<WorldBackdrop>& m);
+
+    engine::Ref<engine::UiImage> _sky;      // "Sky": one pixel of the top row, stretched
+    engine::Ref<engine::UiImage> _picture;  // "Picture"
+    std::array<engine::Ref<engine::UiImage>, GroundBands> _ground;  // "Ground 1".."Ground N"
+
+    void SetIllustration(const engine::Sprite* sprite);
+    void SetHueShift(float shift);
+    // Canvas units per art pixel for an illustration `artWidth` pixels wide on a screen `width` units wide.
+    static float ScaleFor(float width, float artWidth);
+    // Places the parts in the backdrop's rectangle.
+    void Layout();
+
+protected:
+    void Awake() override;
+    void LateUpdate() override { Layout(); }
+};
+
 class WorldPreviewManager : public engine::Component {
 public:
     static constexpr const char* HueShiftShaderName = "UI/Hue Shift";
@@ -33,6 +67,7 @@ public:
     engine::Ref<engine::UiImage> _previousImage;  // "Previous"
     engine::Ref<engine::UiImage> _nextImage;      // "Next"
     engine::Ref<engine::UiImage> _borderImage;    // "Border"
+    engine::Ref<WorldBackdrop> _backdrop;         // set by the overlay's builder (not a child)
 
     void SetCurrentIllustration(const engine::Sprite* sprite);
     void SetPreviousIllustration(const engine::Sprite* sprite);
@@ -44,7 +79,7 @@ public:
 
     // Whether the next illustration's object is active.
     bool Show() const;
-    // (De)activates the objects of the four images.
+    // (De)activates the objects of the four images and the backdrop.
     void SetShow(bool shown);
 
 protected:

@@ -2,7 +2,10 @@
 // game mode, the world previews' neighbours, the tabs, the arrows' bobbing, the press-down, the song preview
 // and the download overlay.
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../flow/hub_fixture.h"
 #include "data/saves/quor_game_save.h"
@@ -202,6 +205,53 @@ TEST_F(HubTest, TheEndWorldsShowTheSideViewAndNoArrowOutward) {
     EXPECT_EQ(preview._nextImage->sprite->name, ui._sideSprite->name);
     EXPECT_FALSE(arrows.rightArrow->GetObject().ActiveSelf());
     EXPECT_TRUE(arrows.leftArrow->GetObject().ActiveSelf());
+}
+
+// The painted view behind the previews spans the whole screen, tall or wide, shows the world chosen, takes
+// the challenge mode's hue and leaves with the previews.
+TEST_F(HubTest, TheBackdropCoversTheScreenWithTheCurrentWorld) {
+    ASSERT_TRUE(OpenHub());
+    ASSERT_TRUE(Settle());
+    TakePath(MapPath::Classic);
+    ASSERT_TRUE(host.StepUntil([] { return HubTest::Ui().CurrentState() == UiState::WorldPreviews; }, 3));
+    ChickenUIManager& ui = Ui();
+    WorldBackdrop& backdrop = *ui._worldPreviewManager->_backdrop;
+    auto covered = [&] {
+        const engine::Vec2 screen = backdrop.GetObject().GetComponent<engine::RectTransform>()->Size();
+        std::vector<engine::UiImage*> parts{backdrop._sky.Get(), backdrop._picture.Get()};
+        for (const auto& band : backdrop._ground) parts.push_back(band.Get());
+        // Sweeps up from the bottom edge over the parts shown, which must meet without a gap.
+        std::vector<std::pair<float, float>> spans;
+        for (engine::UiImage* part : parts) {
+            if (!part->GetObject().ActiveSelf()) continue;
+            const auto& rect = *part->GetObject().GetComponent<engine::RectTransform>();
+            if (rect.sizeDelta.x < screen.x) return false;
+            spans.emplace_back(rect.anchoredPosition.y - rect.sizeDelta.y / 2,
+                               rect.anchoredPosition.y + rect.sizeDelta.y / 2);
+        }
+        std::sort(spans.begin(), spans.end());
+        float reached = 0;
+        for (const auto& [low, high] : spans) {
+            if (low > reached + 0.01f) return false;
+            reached = std::max(reached, high);
+        }
+        return reached >= screen.y - 0.01f;
+    };
+    for (const auto& [width, height] : {std::pair{540, 960}, {960, 540}, {1080, 2400}, {2400, 1080}}) {
+        host.Resize(width, height);
+        Step(2 * (1.0 / 60));
+        EXPECT_TRUE(covered()) << width << "x" << height;
+    }
+    EXPECT_EQ(backdrop._picture->sprite->name, ui._worldGraphicsPacks.front()._illustration->name);
+    ui.Next();
+    EXPECT_EQ(backdrop._picture->sprite->name, ui._worldGraphicsPacks[1]._illustration->name);
+    EXPECT_EQ(backdrop._ground.front()->sprite->texture.Get(), backdrop._picture->sprite->texture.Get());
+
+    ui.SetGameMode(Mode::Challenge, false);
+    EXPECT_FLOAT_EQ(backdrop._picture->material->GetFloat(HubShaders::HueShiftAmount),
+                    WorldPreviewManager::EvilHueShift);
+    ui.SetShowWorldPreview(false);
+    EXPECT_FALSE(backdrop.GetObject().ActiveSelf());
 }
 
 TEST_F(HubTest, TheWeeklyPathIsTitledAndDrawnWithTheFirstWorldsGraphics) {
