@@ -70,7 +70,9 @@ GameImageEffects imageEffects;
 }  // namespace
 
 namespace {
-// The named sounds and playlists, with their clips found below the packaged content folder.
+// The named sounds and playlists, with their clips found below the packaged content folder. The clips
+// decode on worker threads while the splash shows (the first frame does not wait for them); the hub's
+// first sound or music waits for them only if they are not done by then.
 void LoadSounds(engine::SoundMixer& mixer) {
     const auto path = engine::Resources::Path("sounds/mixer.json");
     auto text = engine::Platform::ReadText(path);
@@ -78,9 +80,10 @@ void LoadSounds(engine::SoundMixer& mixer) {
         engine::Log::Error("Sounds not loaded: {}", text.error);
         return;
     }
-    mixer.LoadDefinitions(text.data, "sounds/mixer.json", [](const std::string& clip) {
-        return engine::AudioClip::FromFile(engine::Resources::Path(clip).string());
-    });
+    mixer.LoadDefinitionsInBackground(text.data, "sounds/mixer.json",
+                                      [root = engine::Resources::Path("")](const std::string& clip) {
+                                          return engine::AudioClip::DecodeFile((root / clip).string());
+                                      });
 }
 }  // namespace
 

@@ -54,7 +54,7 @@ sf_count_t MemoryTell(void* user) {
 
 // Reads every frame (the header's count can be an estimate for compressed streams). Clips with more than
 // two channels keep their first two: the game only mixes mono and stereo.
-AudioClip::Decoded DecodeFile(SNDFILE* file, const SF_INFO& info, std::string name) {
+AudioClip::Decoded ReadFrames(SNDFILE* file, const SF_INFO& info, std::string name) {
     const int fileChannels = info.channels;
     const int channels = std::min(fileChannels, 2);
     if (fileChannels <= 0 || info.samplerate <= 0)
@@ -103,16 +103,19 @@ AudioClip::AudioClip(std::string clipName, int channelCount, int rate, std::vect
       data_(std::move(data)) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(std::string_view path) {
+    Decoded decoded = DecodeFile(path);
+    if (!decoded.clip) Log::Error("{}", decoded.error);
+    return std::move(decoded.clip);
+}
+
+AudioClip::Decoded AudioClip::DecodeFile(std::string_view path) {
     constexpr std::string_view kFileScheme = "file://";
     if (path.starts_with(kFileScheme)) path.remove_prefix(kFileScheme.size());
     const std::filesystem::path filePath{std::string(path)};
     std::ifstream in(filePath, std::ios::binary);
-    if (!in) {
-        Log::Error("Audio clip {} not found", filePath.string());
-        return nullptr;
-    }
+    if (!in) return {nullptr, fmt::format("Audio clip {} not found", filePath.string())};
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return FromMemory(std::as_bytes(std::span(bytes)), filePath.stem().string());
+    return Decode(std::as_bytes(std::span(bytes)), filePath.stem().string());
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromMemory(std::span<const std::byte> bytes, std::string name) {
@@ -128,7 +131,7 @@ AudioClip::Decoded AudioClip::Decode(std::span<const std::byte> bytes, std::stri
     SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, &reader);
     if (!file)
         return {nullptr, fmt::format("Audio clip {} could not be decoded: {}", name, sf_strerror(nullptr))};
-    Decoded decoded = DecodeFile(file, info, std::move(name));
+    Decoded decoded = ReadFrames(file, info, std::move(name));
     sf_close(file);
     return decoded;
 }

@@ -29,6 +29,8 @@ public:
     };
     // FromMemory without logging, so that a worker thread can decode a long song while frames go on.
     static Decoded Decode(std::span<const std::byte> bytes, std::string name);
+    // FromFile without logging, for the same.
+    static Decoded DecodeFile(std::string_view path);
     // Interleaved samples (1 or 2 channels); float samples lie in [-1, 1]. Bad shapes are logged errors:
     // null.
     static std::shared_ptr<AudioClip> FromSamples(std::string name, std::span<const float> interleaved,

@@ -52,6 +52,8 @@ struct AudioDevice::Backend {
     bool floatBuffers = false;
     std::vector<ALuint> sources;  // every source made, in use or free
     std::vector<ALuint> freeSources;
+    std::vector<ALuint> streamBuffers;  // every buffer made for pieces of streamed clips
+    std::vector<ALuint> freeStreamBuffers;
     // Keyed by address; the weak pointer tells a live clip from a dead one whose address was reused.
     std::unordered_map<const AudioClip*, Buffer> buffers;
     std::chrono::steady_clock::time_point opened = std::chrono::steady_clock::now();
@@ -61,6 +63,8 @@ struct AudioDevice::Backend {
             for (ALuint source : sources) alSourceStop(source);
             if (!sources.empty()) alDeleteSources(static_cast<ALsizei>(sources.size()), sources.data());
             for (auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer.name);
+            if (!streamBuffers.empty())
+                alDeleteBuffers(static_cast<ALsizei>(streamBuffers.size()), streamBuffers.data());
             if (alcGetCurrentContext() == context) alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
         }
@@ -81,7 +85,9 @@ struct AudioDevice::Backend {
 };
 
 AudioDevice::AudioDevice(AudioDeviceSettings settings)
-    : keepOutput(settings.keepOutput), maxSources_(std::max(settings.maxSources, 0)) {
+    : keepOutput(settings.keepOutput),
+      maxSources_(std::max(settings.maxSources, 0)),
+      streamFrom_(settings.streamFrom) {
     if (currentDevice) Log::Warning("A second audio device opens while another is still open");
     bool opened = false;
     if (settings.mode == AudioMode::Real) opened = OpenReal(settings.deviceName);
@@ -169,6 +175,7 @@ void AudioDevice::Update(float deltaSeconds) {
         AdvanceSoftware(lastRealTime_, now);
         lastRealTime_ = now;
     }
+    FeedStreams();
     PollVoices();
     if (backend_) backend_->PurgeBuffers();
 }
@@ -188,7 +195,9 @@ void AudioDevice::Render(int frameCount) {
             else
                 nextStart = std::min(nextStart, frame);
         }
-        const int64_t chunk = std::min(remaining, nextStart - renderedFrames_);
+        FeedStreams();
+        // A chunk never plays more than the queued pieces of a streamed clip hold.
+        const int64_t chunk = std::min({remaining, nextStart - renderedFrames_, int64_t{kStreamPieceFrames}});
         float* target = nullptr;
         const auto values = static_cast<size_t>(chunk * kLoopbackChannels);
         if (keepOutput) {
@@ -218,6 +227,10 @@ void AudioDevice::AdvanceSoftware(double from, double to) {
         else if (voice.state_ == AudioVoice::State::Playing && !voice.source_)
             voice.AdvanceSoftware(to - from);
     }
+}
+
+void AudioDevice::FeedStreams() {
+    for (size_t i = 0; i < voices_.size(); ++i) voices_[i]->Feed();
 }
 
 void AudioDevice::PollVoices() {
@@ -286,42 +299,75 @@ unsigned AudioDevice::BufferFor(const std::shared_ptr<AudioClip>& clip) {
         alDeleteBuffers(1, &it->second.name);
         buffers.erase(it);
     }
-    ALenum format = 0;
-    const void* data = nullptr;
-    size_t bytes = 0;
-    std::vector<int16_t> converted;
-    const bool stereo = clip->channels == 2;
-    if (clip->Format() == SampleFormat::Int16) {
-        format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        data = clip->Int16Data().data();
-        bytes = clip->Int16Data().size_bytes();
-    } else if (backend_->floatBuffers) {
-        format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
-        data = clip->FloatData().data();
-        bytes = clip->FloatData().size_bytes();
-    } else {
-        format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
-        for (float sample : clip->FloatData())
-            converted.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767.f)));
-        data = converted.data();
-        bytes = converted.size() * sizeof(int16_t);
-    }
-    if (bytes > static_cast<size_t>(std::numeric_limits<ALsizei>::max())) {
-        Log::Error("Audio clip {} is too long to be mixed", clip->name);
-        return 0;
-    }
     alGetError();
     ALuint buffer = 0;
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip->frequency);
-    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
-        Log::Error("Audio clip {} could not be uploaded to the mixer (OpenAL error {:#x})", clip->name,
-                   error);
+    if (alGetError() != AL_NO_ERROR || !Upload(buffer, *clip, 0, clip->samples)) {
         if (buffer) alDeleteBuffers(1, &buffer);
         return 0;
     }
     buffers[clip.get()] = Backend::Buffer{clip, buffer};
     return buffer;
+}
+
+bool AudioDevice::Streams(const AudioClip& clip) const {
+    return backend_ && clip.length >= streamFrom_;
+}
+
+unsigned AudioDevice::TakeStreamBuffer() {
+    if (!backend_) return 0;
+    auto& pool = backend_->freeStreamBuffers;
+    if (!pool.empty()) {
+        const ALuint buffer = pool.back();
+        pool.pop_back();
+        return buffer;
+    }
+    alGetError();
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    if (alGetError() != AL_NO_ERROR) return 0;
+    backend_->streamBuffers.push_back(buffer);
+    return buffer;
+}
+
+void AudioDevice::ReturnStreamBuffer(unsigned buffer) {
+    if (backend_ && buffer) backend_->freeStreamBuffers.push_back(buffer);
+}
+
+bool AudioDevice::Upload(unsigned buffer, const AudioClip& clip, int64_t from, int64_t frames) {
+    const bool stereo = clip.channels == 2;
+    const auto first = static_cast<size_t>(from * clip.channels);
+    const auto count = static_cast<size_t>(frames * clip.channels);
+    ALenum format = stereo ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16;
+    const void* data = nullptr;
+    size_t bytes = 0;
+    std::vector<int16_t> converted;
+    if (clip.Format() == SampleFormat::Int16) {
+        const auto samples = clip.Int16Data().subspan(first, count);
+        data = samples.data();
+        bytes = samples.size_bytes();
+    } else if (backend_->floatBuffers) {
+        format = stereo ? AL_FORMAT_STEREO_FLOAT32 : AL_FORMAT_MONO_FLOAT32;
+        const auto samples = clip.FloatData().subspan(first, count);
+        data = samples.data();
+        bytes = samples.size_bytes();
+    } else {
+        for (float sample : clip.FloatData().subspan(first, count))
+            converted.push_back(static_cast<int16_t>(std::lround(std::clamp(sample, -1.f, 1.f) * 32767.f)));
+        data = converted.data();
+        bytes = converted.size() * sizeof(int16_t);
+    }
+    if (bytes > static_cast<size_t>(std::numeric_limits<ALsizei>::max())) {
+        Log::Error("Audio clip {} is too long to be mixed", clip.name);
+        return false;
+    }
+    alGetError();
+    alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip.frequency);
+    if (const ALenum error = alGetError(); error != AL_NO_ERROR) {
+        Log::Error("Audio clip {} could not be uploaded to the mixer (OpenAL error {:#x})", clip.name, error);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

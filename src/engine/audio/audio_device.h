@@ -4,6 +4,10 @@
 // their positions in software). Voices register with one device, which advances them.
 //
 // One device is open at a time; it makes its OpenAL context current when it opens.
+//
+// Short clips are copied to the mixer whole, once, and shared by every voice that plays them. Long clips
+// (songs, music) are streamed: a voice playing one queues a few pieces of it and refills them as they are
+// played, so the samples are not held a second time by the mixer. Both read the same positions.
 
 #include <cstdint>
 #include <memory>
@@ -23,12 +27,16 @@ struct AudioDeviceSettings {
     std::string deviceName;   // Real: an OpenAL device name; empty for the system default
     bool keepOutput = false;  // Loopback: keep every rendered frame for Output()
     int maxSources = 64;      // bound of the OpenAL source pool; voices beyond it play unheard
+    double streamFrom = 10;   // seconds: clips at least this long are streamed to the mixer in pieces
 };
 
 class AudioDevice {
 public:
     static constexpr int kLoopbackFrequency = 48000;
     static constexpr int kLoopbackChannels = 2;
+    // A streamed clip reaches the mixer in pieces of this many frames, this many queued at a time.
+    static constexpr int kStreamPieceFrames = 16384;
+    static constexpr int kStreamPieces = 6;
 
     explicit AudioDevice(AudioDeviceSettings settings = {});
     ~AudioDevice();
@@ -75,6 +83,15 @@ private:
     void ReleaseSource(unsigned source);
     // The OpenAL buffer holding the clip's samples, uploaded on first use; 0 on failure.
     unsigned BufferFor(const std::shared_ptr<AudioClip>& clip);
+    // Whether voices stream the clip instead of sharing one buffer of it.
+    bool Streams(const AudioClip& clip) const;
+    // A buffer for a piece of a streamed clip, from the device's pool; 0 on failure.
+    unsigned TakeStreamBuffer();
+    void ReturnStreamBuffer(unsigned buffer);
+    // Copies `frames` frames of the clip from `from` into the buffer; false (logged) on failure.
+    bool Upload(unsigned buffer, const AudioClip& clip, int64_t from, int64_t frames);
+    // Refills the queues of the voices that stream.
+    void FeedStreams();
     // Starts scheduled voices due before `to` and advances voices that have no source, over [from, to].
     void AdvanceSoftware(double from, double to);
     void PollVoices();
@@ -83,6 +100,7 @@ private:
 
     AudioMode mode_ = AudioMode::Silent;
     int maxSources_ = 64;
+    double streamFrom_ = 10;
     float volume_ = 1;
     double silentTime_ = 0;       // seconds, Silent
     int64_t renderedFrames_ = 0;  // Loopback

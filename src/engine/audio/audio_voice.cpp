@@ -57,6 +57,7 @@ void AudioVoice::Detach() {
     if (source_ && (state_ == State::Playing || state_ == State::Paused))
         position_ = static_cast<double>(TimeSamples());
     source_ = 0;
+    stream_ = {};
     device_ = nullptr;
 }
 
@@ -100,9 +101,7 @@ void AudioVoice::Pause() {
     Sync();
     if (state_ == State::Playing) {
         if (source_) {
-            ALint offset = 0;
-            alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
-            position_ = offset;
+            position_ = static_cast<double>(MixerPosition());
             alSourcePause(source_);
         }
         state_ = State::Paused;
@@ -115,6 +114,8 @@ void AudioVoice::UnPause() {
     Sync();
     if (state_ != State::Paused) return;
     if (source_) {
+        // A streamed clip whose source ran dry goes on from where its queue ended.
+        if (stream_.active) QueuePieces();
         alSourcePlay(source_);
         state_ = State::Playing;
     } else {
@@ -143,11 +144,7 @@ bool AudioVoice::IsScheduled() const {
 
 int64_t AudioVoice::TimeSamples() const {
     Sync();
-    if (source_ && (state_ == State::Playing || state_ == State::Paused)) {
-        ALint offset = 0;
-        alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
-        return offset;
-    }
+    if (source_ && (state_ == State::Playing || state_ == State::Paused)) return MixerPosition();
     return static_cast<int64_t>(std::floor(position_));
 }
 
@@ -155,7 +152,10 @@ void AudioVoice::SetTimeSamples(int64_t position) {
     if (!clip_) return;
     position = std::clamp<int64_t>(position, 0, std::max<int64_t>(clip_->samples - 1, 0));
     position_ = static_cast<double>(position);
-    if (source_ && (state_ == State::Playing || state_ == State::Paused))
+    if (!source_ || (state_ != State::Playing && state_ != State::Paused)) return;
+    if (stream_.active)
+        Restart(position);
+    else
         alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(position));
 }
 
@@ -185,8 +185,28 @@ void AudioVoice::SetMute(bool mute) {
 }
 
 void AudioVoice::SetLoop(bool loop) {
+    const bool changed = loop != loop_;
     loop_ = loop;
-    if (source_) alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+    if (!source_) return;
+    if (!stream_.active) {
+        alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
+        return;
+    }
+    // A streamed clip loops by queueing its start after its end.
+    if (!changed || (state_ != State::Playing && state_ != State::Paused)) return;
+    if (loop_) {
+        if (stream_.ended) {
+            stream_.ended = false;
+            stream_.next = 0;
+        }
+        return;
+    }
+    const bool wrapped = std::any_of(stream_.queued.begin(), stream_.queued.end(),
+                                     [&](const Stream::Piece& piece) { return piece.start < stream_.head; });
+    if (wrapped)
+        Restart(MixerPosition());  // the start is queued already: the queue is made again from here
+    else if (stream_.next == 0 && !stream_.queued.empty())
+        stream_.ended = true;  // the last piece queued is the clip's end
 }
 
 void AudioVoice::ApplyGain() const {
@@ -211,6 +231,10 @@ void AudioVoice::Begin(double startFrame) {
     if (!device_ || !device_->Mixes()) return;
     if (!source_) source_ = device_->AcquireSource(*clip_);
     if (!source_) return;
+    if (device_->Streams(*clip_)) {
+        BeginStream(static_cast<int64_t>(std::floor(startFrame)));
+        return;
+    }
     const unsigned buffer = device_->BufferFor(clip_);
     if (!buffer) {
         ReleaseSource();
@@ -218,12 +242,100 @@ void AudioVoice::Begin(double startFrame) {
     }
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, static_cast<ALint>(buffer));
+    DropStream();
     alSourcei(source_, AL_LOOPING, loop_ ? AL_TRUE : AL_FALSE);
     ApplyGain();
     ApplyPitch();
     // Set on a stopped source, the offset is where the next play begins.
     alSourcei(source_, AL_SAMPLE_OFFSET, static_cast<ALint>(std::floor(startFrame)));
     alSourcePlay(source_);
+}
+
+void AudioVoice::BeginStream(int64_t startFrame) {
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    DropStream();
+    stream_.active = true;
+    stream_.head = stream_.next = startFrame;
+    alSourcei(source_, AL_LOOPING, AL_FALSE);
+    ApplyGain();
+    ApplyPitch();
+    QueuePieces();
+    alSourcePlay(source_);
+}
+
+int64_t AudioVoice::MixerPosition() const {
+    ALint offset = 0;
+    alGetSourcei(source_, AL_SAMPLE_OFFSET, &offset);
+    if (!stream_.active) return offset;
+    // The offset counts from the first piece still queued, played ones included.
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    // A source that ran dry waits where its queue ended.
+    const int64_t position = state == AL_STOPPED ? stream_.next : stream_.head + offset;
+    return clip_->samples > 0 ? position % clip_->samples : 0;
+}
+
+void AudioVoice::Feed() {
+    if (!stream_.active || !source_) return;
+    Sync();
+    if (!stream_.active || (state_ != State::Playing && state_ != State::Paused)) return;
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    QueuePieces();
+    // Frames that came too late for the mixer: the clip goes on from where the queue ran out.
+    if (state == AL_STOPPED && state_ == State::Playing && !stream_.queued.empty()) alSourcePlay(source_);
+}
+
+void AudioVoice::QueuePieces() const {
+    ALint processed = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !stream_.queued.empty(); --processed) {
+        const auto [buffer, start, frames] = stream_.queued.front();
+        ALuint name = buffer;
+        alSourceUnqueueBuffers(source_, 1, &name);
+        stream_.queued.pop_front();
+        device_->ReturnStreamBuffer(buffer);
+        stream_.head += frames;
+        if (stream_.head >= clip_->samples) stream_.head -= clip_->samples;
+    }
+    while (static_cast<int>(stream_.queued.size()) < AudioDevice::kStreamPieces && !stream_.ended) {
+        const int64_t frames =
+            std::min<int64_t>(AudioDevice::kStreamPieceFrames, clip_->samples - stream_.next);
+        const unsigned buffer = device_->TakeStreamBuffer();
+        if (!buffer) return;
+        if (!device_->Upload(buffer, *clip_, stream_.next, frames)) {
+            // Logged once: what is queued plays out, then the voice ends.
+            device_->ReturnStreamBuffer(buffer);
+            stream_.ended = true;
+            return;
+        }
+        ALuint name = buffer;
+        alSourceQueueBuffers(source_, 1, &name);
+        stream_.queued.push_back({buffer, stream_.next, frames});
+        stream_.next += frames;
+        if (stream_.next >= clip_->samples) {
+            if (loop_)
+                stream_.next = 0;
+            else
+                stream_.ended = true;
+        }
+    }
+}
+
+void AudioVoice::Restart(int64_t position) {
+    const bool paused = state_ == State::Paused;
+    Begin(static_cast<double>(position));
+    if (paused && source_) {
+        alSourcePause(source_);
+        state_ = State::Paused;
+    }
+}
+
+void AudioVoice::DropStream() const {
+    if (device_)
+        for (const Stream::Piece& piece : stream_.queued) device_->ReturnStreamBuffer(piece.buffer);
+    stream_ = {};
 }
 
 void AudioVoice::StartScheduled(double lateSeconds) {
@@ -250,13 +362,15 @@ void AudioVoice::ReleaseSource() const {
     if (!source_) return;
     if (device_) device_->ReleaseSource(source_);
     source_ = 0;
+    DropStream();
 }
 
 void AudioVoice::Sync() const {
     if (!source_ || state_ != State::Playing) return;
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
-    if (state == AL_STOPPED) Finish();
+    // A streamed source that stops before its last piece was queued ran dry; Feed starts it again.
+    if (state == AL_STOPPED && (!stream_.active || stream_.ended)) Finish();
 }
 
 }  // namespace engine

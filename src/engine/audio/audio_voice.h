@@ -5,8 +5,12 @@
 // Position rules: Play starts from the current position (0 after Stop or after the clip ended, or what
 // SetTimeSamples set); Play on a voice already playing starts it over. A clip that ends without loop stops
 // the voice and rewinds it to 0.
+//
+// A clip the device streams is queued to the voice's source a few pieces at a time; the position is then
+// the clip frame where the first queued piece starts plus the mixer's offset into the queue.
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 
 namespace engine {
@@ -68,6 +72,18 @@ private:
 
     // Starts playback at startFrame (a position in samples, may be fractional or past the end).
     void Begin(double startFrame);
+    // Begin for a streamed clip, on a stopped source.
+    void BeginStream(int64_t startFrame);
+    // The position read from the mixer, the voice having a source and playing or paused.
+    int64_t MixerPosition() const;
+    // Streamed clips: takes back the pieces the mixer has played and queues the next ones; restarts a
+    // source that ran dry before the clip's end. Once a frame, and before each chunk a loopback mixes.
+    void Feed();
+    void QueuePieces() const;
+    // Puts the voice where it is in the clip again (a seek, a loop change), keeping it paused if it was.
+    void Restart(int64_t position);
+    // Gives back the stream's buffers; the source no longer holds them.
+    void DropStream() const;
     void Finish() const;
     void ReleaseSource() const;
     // Notices the end of a voice mixed by OpenAL.
@@ -89,6 +105,20 @@ private:
     mutable State state_ = State::Stopped;
     mutable double position_ = 0;  // samples; the position itself while no source mixes the voice
     mutable unsigned source_ = 0;  // OpenAL source name, 0 when none
+
+    struct Stream {
+        bool active = false;
+        int64_t head = 0;    // clip frame where the first queued piece starts
+        int64_t next = 0;    // clip frame of the next piece to queue
+        bool ended = false;  // the clip's last piece is queued (no loop)
+        struct Piece {
+            unsigned buffer;
+            int64_t start;  // clip frame
+            int64_t frames;
+        };
+        std::deque<Piece> queued;  // in the order they play
+    };
+    mutable Stream stream_;
 };
 
 }  // namespace engine

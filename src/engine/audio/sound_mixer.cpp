@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_device.h"
+#include "engine/core/background_jobs.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -30,6 +31,13 @@ struct SoundMixer::Controller {
     float fadeSeconds = 0;
     float fadeElapsed = 0;  // fadeElapsed >= fadeSeconds: no fade running
     bool paused = false;
+};
+
+struct SoundMixer::PendingLoad {
+    using Decodings = std::map<std::string, AudioClip::Decoded>;
+    std::string json;
+    std::string sourceName;
+    std::vector<Job<Decodings>> jobs;
 };
 
 SoundMixer::SoundMixer(AudioDevice* device, uint64_t seed)
@@ -102,12 +110,82 @@ bool SoundMixer::LoadDefinitions(std::string_view json, std::string_view sourceN
     return true;
 }
 
+bool SoundMixer::LoadDefinitionsInBackground(std::string_view json, std::string_view sourceName,
+                                             ClipDecoder decoder, int workers) {
+    const auto root = nlohmann::json::parse(json, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        Log::Error("Sound definitions {} are not a JSON object", sourceName);
+        return false;
+    }
+    // The distinct clip paths, in order; malformed entries are told of when the definitions are added.
+    std::vector<std::string> paths;
+    auto collect = [&](const char* key, std::set<std::string, std::less<>>& names) {
+        const auto section = root.find(key);
+        if (section == root.end() || !section->is_object()) return;
+        for (const auto& [name, entry] : section->items()) {
+            const auto clips = entry.is_object() ? entry.find("clips") : entry.end();
+            if (clips == entry.end() || !clips->is_array()) continue;
+            names.insert(name);
+            for (const auto& path : *clips)
+                if (path.is_string() &&
+                    std::find(paths.begin(), paths.end(), path.get<std::string>()) == paths.end())
+                    paths.push_back(path.get<std::string>());
+        }
+    };
+    collect("sounds", pendingSounds_);
+    collect("playlists", pendingPlaylists_);
+    if (auto controllers = root.find("controllers"); controllers != root.end() && controllers->is_array())
+        for (const auto& name : *controllers)
+            if (name.is_string()) AddController(name.get<std::string>());
+
+    PendingLoad load{std::string(json), std::string(sourceName), {}};
+    workers = std::clamp(workers, 1, std::max(static_cast<int>(paths.size()), 1));
+    for (int worker = 0; worker < workers; ++worker) {
+        std::vector<std::string> share;
+        for (size_t i = static_cast<size_t>(worker); i < paths.size(); i += static_cast<size_t>(workers))
+            share.push_back(paths[i]);
+        load.jobs.emplace_back([share = std::move(share), decoder] {
+            PendingLoad::Decodings decoded;
+            for (const std::string& path : share) decoded.emplace(path, decoder(path));
+            return decoded;
+        });
+    }
+    pending_.push_back(std::move(load));
+    return true;
+}
+
+void SoundMixer::FinishLoading() {
+    if (pending_.empty() || finishing_) return;
+    std::vector<PendingLoad> pending = std::move(pending_);
+    pending_.clear();
+    finishing_ = true;
+    for (PendingLoad& load : pending) {
+        PendingLoad::Decodings decoded;
+        for (auto& job : load.jobs) decoded.merge(job.Take());
+        LoadDefinitions(load.json, load.sourceName,
+                        [&](const std::string& path) -> std::shared_ptr<AudioClip> {
+                            const auto it = decoded.find(path);
+                            if (it == decoded.end()) return nullptr;
+                            if (!it->second.clip) Log::Error("{}", it->second.error);
+                            return it->second.clip;
+                        });
+    }
+    finishing_ = false;
+    pendingSounds_.clear();
+    pendingPlaylists_.clear();
+}
+
 void SoundMixer::AddSound(std::string name, SoundDefinition definition) {
+    // A sound added while its definitions decoded keeps its place over theirs.
+    if (finishing_ && !pendingSounds_.contains(name)) return;
+    if (!finishing_) pendingSounds_.erase(name);
     definition.volume = std::clamp(definition.volume, 0.f, 1.f);
     sounds_.insert_or_assign(std::move(name), std::move(definition));
 }
 
 void SoundMixer::AddPlaylist(std::string name, PlaylistDefinition definition) {
+    if (finishing_ && !pendingPlaylists_.contains(name)) return;
+    if (!finishing_) pendingPlaylists_.erase(name);
     playlists_.insert_or_assign(std::move(name), std::move(definition));
 }
 
@@ -117,11 +195,11 @@ void SoundMixer::AddController(std::string name) {
 }
 
 bool SoundMixer::HasSound(std::string_view name) const {
-    return sounds_.find(name) != sounds_.end();
+    return sounds_.find(name) != sounds_.end() || pendingSounds_.contains(name);
 }
 
 bool SoundMixer::HasPlaylist(std::string_view name) const {
-    return playlists_.find(name) != playlists_.end();
+    return playlists_.find(name) != playlists_.end() || pendingPlaylists_.contains(name);
 }
 
 bool SoundMixer::HasController(std::string_view name) const {
@@ -148,6 +226,7 @@ void SoundMixer::StartInstance(SoundInstance& instance, const SoundDefinition& s
 }
 
 bool SoundMixer::PlaySound(std::string_view name, const SoundPlayOptions& options) {
+    FinishLoading();
     const auto it = sounds_.find(name);
     if (it == sounds_.end()) {
         Log::Warning("Unknown sound {}", name);
@@ -275,6 +354,7 @@ void SoundMixer::AdvanceController(Controller& controller) {
 void SoundMixer::StartPlaylist(std::string_view controllerName, std::string_view playlistName) {
     Controller* controller = FindController(controllerName, "start playlist");
     if (!controller) return;
+    FinishLoading();
     const auto it = playlists_.find(playlistName);
     if (it == playlists_.end()) {
         Log::Warning("Unknown playlist {}", playlistName);
@@ -347,6 +427,11 @@ const AudioVoice* SoundMixer::ControllerVoice(std::string_view controllerName) c
 }
 
 void SoundMixer::Update(float unscaledDeltaSeconds) {
+    if (!pending_.empty() && std::all_of(pending_.begin(), pending_.end(), [](const PendingLoad& load) {
+            return std::all_of(load.jobs.begin(), load.jobs.end(),
+                               [](const auto& job) { return job.Ready(); });
+        }))
+        FinishLoading();
     const float dt = std::max(unscaledDeltaSeconds, 0.f);
     for (auto& [name, controller] : controllers_) {
         if (controller->fadeElapsed < controller->fadeSeconds) {

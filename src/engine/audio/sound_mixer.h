@@ -11,23 +11,27 @@
 //    "controllers": ["Music", "Ambience"]}
 //
 // "volume" defaults to 1, "pitch" to none (pitch 1), "loop" to true. Unknown names are logged warnings.
+//
+// Definitions can load in the background: their names are known at once and their clips decode on worker
+// threads while frames go on. The first sound or playlist played before that is done waits for it.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_voice.h"
 #include "engine/core/random.h"
 
 namespace engine {
 
-class AudioClip;
 class AudioDevice;
 
 struct SoundDefinition {
@@ -63,6 +67,9 @@ class SoundMixer {
 public:
     // Resolves a clip path of the definitions (the asset layer's job); null when it cannot.
     using ClipLoader = std::function<std::shared_ptr<AudioClip>(const std::string& path)>;
+    // Decodes a clip path of the definitions on a worker thread: the clip, else why there is none. It
+    // touches nothing but the file.
+    using ClipDecoder = std::function<AudioClip::Decoded(const std::string& path)>;
 
     // Plays on `device`, or on AudioDevice::Current() when null; the seed draws alternatives and pitches.
     explicit SoundMixer(AudioDevice* device = nullptr, uint64_t seed = 1);
@@ -73,6 +80,14 @@ public:
     // Adds (or replaces) the definitions of a JSON text; sourceName names it in messages. False when the
     // text cannot be read at all; a bad entry is skipped with a logged error.
     bool LoadDefinitions(std::string_view json, std::string_view sourceName, const ClipLoader& loader);
+    // LoadDefinitions with the clips decoded by `workers` worker threads, in the order the text names
+    // them. Definitions added before the decoding is done stay over those of the text.
+    bool LoadDefinitionsInBackground(std::string_view json, std::string_view sourceName, ClipDecoder decoder,
+                                     int workers = 2);
+    // Whether clips of definitions loaded in the background still wait to be put in place.
+    bool Loading() const { return !pending_.empty(); }
+    // Waits for the decoding still going on and puts its definitions in place (the errors logged then).
+    void FinishLoading();
     void AddSound(std::string name, SoundDefinition definition);
     void AddPlaylist(std::string name, PlaylistDefinition definition);
     void AddController(std::string name);
@@ -112,6 +127,7 @@ public:
 private:
     struct SoundInstance;
     struct Controller;
+    struct PendingLoad;
 
     SoundInstance& FreeInstance();
     void StartInstance(SoundInstance& instance, const SoundDefinition& sound);
@@ -126,6 +142,10 @@ private:
     std::map<std::string, std::unique_ptr<Controller>, std::less<>> controllers_;
     // Voices register their address with the device, so instances stay where they were made.
     std::vector<std::unique_ptr<SoundInstance>> instances_;
+    std::vector<PendingLoad> pending_;
+    // The names of the sounds and playlists still loading in the background.
+    std::set<std::string, std::less<>> pendingSounds_, pendingPlaylists_;
+    bool finishing_ = false;  // FinishLoading is adding the definitions
 };
 
 }  // namespace engine

@@ -158,6 +158,63 @@ TEST_F(LoopbackTest, PauseHoldsThePositionAndPlayRestartsAPlayingVoice) {
     EXPECT_EQ(device.SourcesInUse(), 0);
 }
 
+TEST_F(LoopbackTest, AStreamedClipPlaysAsTheWholeClipDoes) {
+    // The same voice played from one buffer and streamed in pieces: the same positions frame by frame and
+    // the same output, through piece boundaries, the loop's wrap, a seek, a pause and a loop change.
+    const struct {
+        int clipRate;
+        float pitch;
+        bool loop;
+    } cases[] = {{48000, 1.f, false}, {44100, 1.25f, true}, {48000, 1.5f, true}, {22050, 0.75f, false}};
+    for (const auto& [clipRate, pitch, loop] : cases) {
+        const auto clip = Tone("song", 3, clipRate, 2);
+        auto play = [&](double streamFrom) {
+            AudioDevice device({.mode = AudioMode::Loopback, .keepOutput = true, .streamFrom = streamFrom});
+            AudioVoice voice(&device);
+            voice.SetClip(clip);
+            voice.SetPitch(pitch);
+            voice.SetLoop(loop);
+            voice.Play();
+            std::vector<int64_t> positions;
+            for (int frame = 0; frame < 60 * 7; ++frame) {
+                if (frame == 50) voice.SetTimeSamples(loop ? clip->samples - 3000 : 20000);
+                if (frame == 100) voice.Pause();
+                if (frame == 110) voice.UnPause();
+                if (frame == 200) voice.SetTimeSamples(20000);
+                if (frame == 210) voice.SetLoop(!loop);
+                device.Render(kFrameAt60);
+                positions.push_back(voice.IsPlaying() ? voice.TimeSamples() : -1);
+            }
+            EXPECT_EQ(voice.Audible(), voice.IsPlaying());
+            return std::pair{positions, std::vector<float>(device.Output().begin(), device.Output().end())};
+        };
+        const auto [wholePositions, wholeOutput] = play(1e9);
+        const auto [streamedPositions, streamedOutput] = play(0);
+        const std::string label = std::to_string(clipRate) + " Hz at pitch " + std::to_string(pitch);
+        EXPECT_EQ(streamedPositions, wholePositions) << label;
+        ASSERT_EQ(streamedOutput.size(), wholeOutput.size()) << label;
+        float difference = 0;
+        for (size_t i = 0; i < wholeOutput.size(); ++i)
+            difference = std::max(difference, std::abs(streamedOutput[i] - wholeOutput[i]));
+        EXPECT_LT(difference, 1e-4f) << label;
+        EXPECT_GT(*std::max_element(streamedOutput.begin(), streamedOutput.end()), 0.2f) << label;
+    }
+    // A loop turned off once the clip's start is queued again after its end: the voice still ends there.
+    AudioDevice device({.mode = AudioMode::Loopback, .streamFrom = 0});
+    AudioVoice voice(&device);
+    voice.SetClip(Tone("song", 3, 48000));
+    voice.SetLoop(true);
+    voice.SetTimeSamples(144000 - 4000);
+    voice.Play();
+    device.Render(kFrameAt60);
+    voice.SetLoop(false);
+    EXPECT_EQ(voice.TimeSamples(), 144000 - 4000 + kFrameAt60);
+    device.Render(3 * kFrameAt60);
+    EXPECT_TRUE(voice.IsPlaying());
+    device.Render(2 * kFrameAt60);
+    EXPECT_FALSE(voice.IsPlaying());
+}
+
 TEST_F(LoopbackTest, VoicesBeyondThePoolPlayUnheardButKeepTime) {
     AudioDevice device(Loopback(2));
     const auto clip = Tone("crowd", 1, 48000);

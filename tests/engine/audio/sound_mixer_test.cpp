@@ -80,6 +80,42 @@ TEST_F(SoundMixerTest, LoadsDefinitionsThroughTheLoader) {
     EXPECT_EQ(LogMentions(LogLevel::Error, "cut.json"), 1);
 }
 
+TEST_F(SoundMixerTest, DefinitionsLoadedInTheBackgroundAreThereWhenFirstPlayed) {
+    // Decoded on worker threads: the decoder touches nothing but its path.
+    auto decoder = [](const std::string& path) -> AudioClip::Decoded {
+        if (path.starts_with("missing")) return {nullptr, "no clip at " + path};
+        const auto colon = path.find(':');
+        return {Tone(path.substr(0, colon), std::stod(path.substr(colon + 1)), kRate), {}};
+    };
+    for (int workers : {1, 3}) {
+        SoundMixer background(&device, 7);
+        Log::Clear();
+        // Added before the decoding is done, this one stays.
+        ASSERT_TRUE(background.LoadDefinitionsInBackground(kDefinitions, "mixer.json", decoder, workers));
+        background.AddPlaylist("hub", {{Tone("mine", 1, kRate)}});
+        EXPECT_TRUE(background.Loading());
+        EXPECT_TRUE(background.HasSound("validate"));
+        EXPECT_TRUE(background.HasPlaylist("once"));
+        EXPECT_TRUE(background.HasController("Ambience"));
+        EXPECT_FALSE(background.HasSound("broken"));
+        // The first play waits for the clips.
+        ASSERT_TRUE(background.PlaySound("step", {.variation = 1}));
+        EXPECT_FALSE(background.Loading());
+        EXPECT_EQ(ClipOf(background.Instances("step")[0]), "stepB");
+        background.StartPlaylist("Music", "hub");
+        EXPECT_EQ(ClipOf(background.ControllerVoice("Music")), "mine");
+        background.StartPlaylist("Music", "once");
+        EXPECT_EQ(ClipOf(background.ControllerVoice("Music")), "onceA");
+        // The errors are told on the game's thread, as a load in the foreground tells them.
+        EXPECT_EQ(LogMentions(LogLevel::Error, "no clip at missing:1"), 1);
+        EXPECT_EQ(LogMentions(LogLevel::Warning, "missing:1"), 1);
+        EXPECT_EQ(LogMentions(LogLevel::Error, "broken"), 1);
+        EXPECT_FALSE(background.PlaySound("ghost"));
+    }
+    EXPECT_FALSE(mixer.LoadDefinitionsInBackground("[1]", "list.json", decoder));
+    EXPECT_EQ(LogMentions(LogLevel::Error, "list.json"), 1);
+}
+
 TEST_F(SoundMixerTest, PlaysANamedSoundWithItsVolumeAndPitch) {
     ASSERT_TRUE(mixer.LoadDefinitions(kDefinitions, "mixer.json", Loader()));
     ASSERT_TRUE(mixer.PlaySound("validate", {.volume = 0.5f}));
