@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/camera.h"
 #include "engine/render/material.h"
 #include "engine/render/texture.h"
 
@@ -30,7 +31,14 @@ engine::Vec2 LowerRes::BlockSize(float divideBy, int width, int height, bool pre
 }
 
 void LowerRes::OnRenderImage(engine::RenderTexture& source, engine::RenderTexture* destination) {
-    block_ = BlockSize(divideBy, source.Width(), source.Height(), preserveSquarePixelRatio);
+    // A camera drawing into a texture may fill only part of it (the level camera draws a view-shaped part
+    // of its 480 by 270 picture, so that texels stay square on any screen): the blocks are measured against
+    // the whole texture, which keeps them square in texels whatever the shape of the part.
+    const engine::Camera* camera = GetComponent<engine::Camera>();
+    const engine::RenderTexture* target = camera ? camera->targetTexture.Get() : nullptr;
+    const int width = target ? target->Width() : source.Width();
+    const int height = target ? target->Height() : source.Height();
+    block_ = BlockSize(divideBy, width, height, preserveSquarePixelRatio);
     source.SetFilter(engine::FilterMode::Point);  // each block shows one source pixel, not a blend
     ImageEffectShaderBase::OnRenderImage(source, destination);
 }

@@ -467,5 +467,20 @@ TEST_F(ImageEffectsTest, LowerResWritesTheBlockOfTheFrameDrawn) {
     EXPECT_FLOAT_EQ(lowerRes.CurrentMaterial()->GetFloat("_PixHeight"), 64 * 240 / 1080.f);
 }
 
+TEST_F(ImageEffectsTest, LowerResMeasuresAPartOfATextureAgainstTheWholeTexture) {
+    // As the level camera draws on a portrait phone: a square part of its 480 by 270 picture.
+    Camera& camera = MakePatternCamera();
+    RenderTexture picture(480, 270);
+    camera.targetTexture = picture;
+    camera.rect = {0, 0, 270 / 480.f, 1};
+    auto& lowerRes = camera.GetObject().AddComponent<LowerRes>();
+    lowerRes.divideBy = 8;
+    Frame();
+    ASSERT_NE(lowerRes.CurrentMaterial(), nullptr);
+    EXPECT_FLOAT_EQ(lowerRes.CurrentMaterial()->GetFloat("_PixWidth"), 2) << "blocks of 2 by 2 texels";
+    EXPECT_FLOAT_EQ(lowerRes.CurrentMaterial()->GetFloat("_PixHeight"), 2);
+    camera.targetTexture = {};
+}
+
 }  // namespace
 }  // namespace effects_test
