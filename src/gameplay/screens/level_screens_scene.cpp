@@ -204,15 +204,18 @@ void BuildGameOver(engine::Scene& scene, const LevelSceneParts& parts) {
     chicks.GetTransform().SetLocalPosition({0, 11, 0});
     auto& rain = chicks.AddComponent<engine::ParticleSystem>();
     rain.playOnAwake = false;
-    rain.maxParticles = 2000;
+    rain.maxParticles = 500;
     rain.startLifetime = engine::FloatRange(9, 11);
     rain.startSpeed = engine::FloatRange(0.5f, 2);
-    rain.startSize = engine::FloatRange(0.55f, 0.85f);
+    rain.startSize = engine::FloatRange(0.5f, 0.8f);
+    // Some fall in the red's shade, so that the rain has depth and the hero stands out of it.
+    rain.startColor = Color(1, 1, 1, 1);
+    rain.startColorMax = Color(0.9f, 0.72f, 0.68f, 0.9f);
     rain.startRotation = engine::FloatRange(-30, 30);
     rain.rotationOverLifetime = engine::FloatRange(-60, 60);
     rain.gravityModifier = 0.05f;
     rain.shape.type = engine::ParticleShape::Box;
-    rain.shape.boxSize = {28, 0.5f, 0.1f};
+    rain.shape.boxSize = {44, 0.5f, 0.1f};  // across the widest view
     rain.sortingOrder = kGameOverOrder + 1;
     // Emitted along +z: turned to fall down the screen.
     chicks.GetTransform().SetLocalEulerAngles({90, 0, 0});
@@ -223,14 +226,14 @@ void BuildGameOver(engine::Scene& scene, const LevelSceneParts& parts) {
     upperBand.GetTransform().SetLocalPosition({0, 6, 0});
     auto& upperSprite = WorldSprite(upperBand, "gameover/band_upper", kGameOverOrder + 2);
     upperSprite.drawMode = engine::SpriteDrawMode::Tiled;
-    upperSprite.size = {16, 2};
+    upperSprite.size = {40, 2};  // 80 units: past the view of the widest screen
     Object& lower = root.Child("Lower Holder");
     lower.GetTransform().SetLocalPosition({0, -4.83f, 0});  // its upper edge ends at -3.4
     Object& lowerBand = lower.Child("Lower Back");
     lowerBand.GetTransform().SetLocalPosition({0, -6, 0});
     auto& lowerSprite = WorldSprite(lowerBand, "gameover/band_lower", kGameOverOrder + 2);
     lowerSprite.drawMode = engine::SpriteDrawMode::Tiled;
-    lowerSprite.size = {16, 2};
+    lowerSprite.size = {40, 2};
 
     Object& hero = root.Child("Quillo");
     hero.GetTransform().SetLocalPosition({0, -3.75f, 0});  // feet on the lower band

@@ -40,7 +40,8 @@ const bool kMembers = KestradToolbox::RegisterMembers<QuilloManager>();
 constexpr const char* kMountainStage = "mountainstage";
 constexpr engine::Color kSubtitleColor = engine::Color::Rgba8(213, 248, 14, 0);
 constexpr float kQuilloHeight = 0.2f;  // the hero's local y while it dances
-constexpr float kChickRate = 150;      // falling pictures per second
+constexpr float kChickRate =
+    40;  // falling pictures per second over the 44-unit width: a scatter the title reads through
 constexpr float kPrewarmSeconds = 10;  // the screen is already full of them when they show
 constexpr float kPrewarmStep = 0.05f;  // seconds per simulation step of the prewarm
 
