@@ -1,12 +1,17 @@
 #include "gameplay/screens/medal_scene.h"
 
+#include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "data/saves/game_enums.h"
 #include "data/saves/json_enum.h"
 #include "data/state/data_manager.h"
+#include "engine/animation/animation_library.h"
+#include "engine/animation/animator.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
@@ -20,13 +25,14 @@
 #include "engine/ui/text.h"
 #include "gameplay/screens/button_prompt.h"
 #include "gameplay/screens/end_level_medal_manager.h"
+#include "toolkit/base/motion_components.h"
 #include "toolkit/text/glob_manager.h"
 #include "toolkit/text/text_asset.h"
 
 namespace {
 
 constexpr unsigned kBackground = 0x2b2440;  // the palette's night
-constexpr unsigned kGold = 0xffd23c;        // yellow
+constexpr unsigned kInk = 0x120c1e;
 constexpr unsigned kLemon = 0xfff39a;
 // Half the view's height in world units: the medal and its lines span about -1.2..0.7.
 constexpr float kViewHalfHeight = 1.2f;
@@ -38,9 +44,47 @@ constexpr float kScoreCharacterSize = 0.12f;
 constexpr float kUnlockCharacterSize = 0.07f;
 
 // Sorting orders, back to front.
+constexpr int kRaysOrder = -20;
 constexpr int kGlowOrder = -10;
+constexpr int kSparkleOrder = 5;
 constexpr int kMedalOrder = 10;
 constexpr int kTextOrder = 20;
+
+constexpr float kRaysTurn = 8;  // degrees per second
+// The medal's drop shadow, in its own units: down and to the right, as the light comes from the top left.
+constexpr engine::Vec3 kShadowOffset{0.025f, -0.04f, 0};
+constexpr float kShadowAlpha = 0.45f;
+
+// The light of each grade, S first: its halo's colour, and how strongly the rays behind it shine in that
+// colour (their alpha).
+struct GradeLight {
+    engine::Color halo;
+    float rays;
+};
+constexpr GradeLight kLights[] = {
+    {engine::Color(0.65f, 0.95f, 1.f, 0.6f), 0.3f},     {engine::Color(1.f, 0.82f, 0.24f, 0.55f), 0.3f},
+    {engine::Color(0.8f, 0.82f, 0.9f, 0.45f), 0.25f},   {engine::Color(1.f, 0.7f, 0.35f, 0.45f), 0.25f},
+    {engine::Color(0.56f, 0.88f, 0.3f, 0.4f), 0.2f},    {engine::Color(0.6f, 0.52f, 0.37f, 0.35f), 0.2f},
+    {engine::Color(0.49f, 0.48f, 0.61f, 0.25f), 0.15f},
+};
+
+// Twinkles round the medal's face: where, and which of the sparkle's clips.
+struct Twinkle {
+    engine::Vec2 at;
+    const char* clip;
+};
+constexpr Twinkle kTwinkles[] = {{{-0.5f, 0.22f}, "twinkle_a"},
+                                 {{0.52f, 0.38f}, "twinkle_b"},
+                                 {{0.46f, -0.3f}, "twinkle_c"},
+                                 {{-0.4f, -0.38f}, "twinkle_b"},
+                                 {{-0.1f, 0.66f}, "twinkle_c"}};
+
+// An animator controller of one state that loops `clip` of the medals atlas.
+std::shared_ptr<const engine::AnimatorController> LoopController(const std::string& clip) {
+    const std::string json =
+        R"({"atlas": "medals", "default": "Play", "states": {"Play": {"clip": "medals/)" + clip + R"("}}})";
+    return engine::AnimationLibrary::AddController("medals/" + clip, json);
+}
 
 std::string MedalSprite(Grade grade) {
     std::string letter(Kestrad::Saves::JsonEnum<Grade>::names.at(static_cast<size_t>(grade)));
@@ -108,11 +152,34 @@ void EndLevelMedalScene::Build(engine::Scene& scene) {
     canvasObject.AddComponent<EndLevelMedalTitleManager>();
 
     Object& root = scene.CreateObject("EndLevelMedal");
+    const GradeLight& light = kLights[std::min<size_t>(static_cast<size_t>(grade), std::size(kLights) - 1)];
+    // The light the medal rises into: slow rays over the night, a halo of the grade's colour, twinkles.
+    Object& rays = root.Child("Rays");
+    rays.GetTransform().SetLocalScale({kArtScale, kArtScale, 1});
+    AddSprite(rays, "medals/rays", kRaysOrder).color =
+        Color(light.halo.r, light.halo.g, light.halo.b, light.rays);
+    rays.AddComponent<KestradToolbox::SpinningObject>().z = kRaysTurn;
+
     Object& glow = root.Child("Glow");
-    glow.GetTransform().SetLocalScale({1.6f, 1.6f, 1});
-    AddSprite(glow, "gameplay/glow", kGlowOrder).color = Color::Hex(kGold, 0.4f);
+    glow.GetTransform().SetLocalScale({kArtScale, kArtScale, 1});
+    AddSprite(glow, "medals/halo/0", kGlowOrder).color = light.halo;
+    if (auto controller = LoopController("halo/pulse")) glow.AddComponent<Animator>(controller);
+
+    for (const Twinkle& twinkle : kTwinkles) {
+        Object& sparkle = root.Child("Sparkle");
+        sparkle.GetTransform().SetLocalPosition({twinkle.at.x, twinkle.at.y, 0});
+        sparkle.GetTransform().SetLocalScale({kArtScale, kArtScale, 1});
+        AddSprite(sparkle, "medals/sparkle/none", kSparkleOrder);
+        if (auto controller = LoopController(std::string("sparkle/") + twinkle.clip))
+            sparkle.AddComponent<Animator>(controller);
+    }
 
     Object& medal = root.Child("MedalQUOR");
+    // Its shadow turns with it, a little below and to the right.
+    Object& shadow = medal.Child("Shadow");
+    shadow.GetTransform().SetLocalPosition(kShadowOffset);
+    shadow.GetTransform().SetLocalScale({kArtScale, kArtScale, kArtScale});
+    AddSprite(shadow, MedalSprite(grade), kMedalOrder - 1).color = Color::Hex(kInk, kShadowAlpha);
     Object& face = medal.Child("Face");
     face.GetTransform().SetLocalScale({kArtScale, kArtScale, kArtScale});
     AddSprite(face, MedalSprite(grade), kMedalOrder);
