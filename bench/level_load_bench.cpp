@@ -47,8 +47,10 @@ double Monotonic() {
 class FirstFrameHost : public engine::WindowHost {
 public:
     using WindowHost::WindowHost;
-    // The first pass of Run: the waiting events, one frame, drawn and shown.
+    // The first pass of Run: the waiting events, one frame, drawn and shown; as in Run, the frame does not
+    // wait for work on worker threads (the menu sounds decoding).
     void FirstFrame() {
+        engine_->waitForBackgroundJobs = false;
         std::vector<SDL_Event> events;
         SDL_Event event;
         while (SDL_PollEvent(&event)) events.push_back(event);
