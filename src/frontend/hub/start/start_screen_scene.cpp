@@ -61,7 +61,7 @@ MobileStartMenuManager& StartScreenScene::Build(Object& parent) {
     // The two heroes breathing on their mound, facing each other.
     Object& heroes = B::Rect(start, "Heroes", {216, 140}).GetObject();
     Place(heroes, {0.5f, 0.56f}, {0, 0}, {0.3f, 0.36f}, {0, 0});
-    Object& hill = B::Rect(heroes, "Hill", {0, 0}, {0.5f, 0}, {0, 21}).GetObject();
+    Object& hill = B::Rect(heroes, "Hill", {0, 0}, {0.5f, 0}, {0, 8}).GetObject();
     B::Image(hill, "start/hill");
     B::NativeSize(hill);
     const struct {
