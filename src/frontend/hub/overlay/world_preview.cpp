@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "engine/core/object.h"
@@ -30,6 +31,9 @@ void SetImageHueShift(const engine::Ref<engine::UiImage>& image, float shift) {
     if (!image->material) image->material = engine::Material::Create(WorldPreviewManager::HueShiftShaderName);
     image->material->SetFloat(WorldPreviewManager::HueShiftProperty, shift);
 }
+
+// Art pixels each band of ground lies aside from the picture.
+constexpr float kBandShifts[] = {0, 5, -4, 9, -7, 2, -9, 6, -2, 8, -5, 3, -8, 4, -3, 7};
 
 // Puts a part's rectangle at `centre` from the middle of the backdrop's bottom edge, or hides it when it has
 // no height left.
@@ -114,7 +118,11 @@ void WorldBackdrop::Layout() {
     for (int k = 0; k < GroundBands; ++k) {
         engine::UiImage* band = _ground[k].Get();
         const float bandTop = bottom - bandHeight * static_cast<float>(k);
-        Place(band, {0, bandTop - bandHeight / 2}, {size.x, bandTop > 0 ? bandHeight : 0});
+        // Each band a few art pixels aside, within what overhangs the screen, so that the features of the
+        // picture's foot never line up into columns.
+        const float margin = std::max(0.f, (size.x - screen.x) / 2);
+        const float shift = std::clamp(kBandShifts[k % std::size(kBandShifts)] * scale, -margin, margin);
+        Place(band, {shift, bandTop - bandHeight / 2}, {size.x, bandTop > 0 ? bandHeight : 0});
         if (!band) continue;
         band->GetObject().GetTransform().SetLocalScale({1, k % 2 == 0 ? -1.f : 1.f, 1});
         // Darker band by band, so that the ground sinks into the night below the boxes.

@@ -32,8 +32,8 @@ public:
     static constexpr int GroundBands = 16;
     static constexpr int GroundBandRows = 6;      // art pixels of the illustration's foot, repeated downwards
     static constexpr float Brightness = 0.5f;     // the colour the parts multiply the art by
-    static constexpr float GroundFade = 0.1f;     // of that, lost by each band of ground further down
-    static constexpr float DeepestShade = 0.3f;   // of that, kept by the deepest bands
+    static constexpr float GroundFade = 0.18f;    // of that, lost by each band of ground further down
+    static constexpr float DeepestShade = 0.2f;   // of that, kept by the deepest bands
     static constexpr float PictureCentre = 0.6f;  // share of the screen's height, from the bottom
     static constexpr float MinimumScale = 2;      // canvas units per art pixel, at the least
 

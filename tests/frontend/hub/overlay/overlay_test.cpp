@@ -3,6 +3,7 @@
 // and the download overlay.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -225,7 +226,7 @@ TEST_F(HubTest, TheBackdropCoversTheScreenWithTheCurrentWorld) {
         for (engine::UiImage* part : parts) {
             if (!part->GetObject().ActiveSelf()) continue;
             const auto& rect = *part->GetObject().GetComponent<engine::RectTransform>();
-            if (rect.sizeDelta.x < screen.x) return false;
+            if (rect.sizeDelta.x / 2 - std::abs(rect.anchoredPosition.x) < screen.x / 2) return false;
             spans.emplace_back(rect.anchoredPosition.y - rect.sizeDelta.y / 2,
                                rect.anchoredPosition.y + rect.sizeDelta.y / 2);
         }
