@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Every challenge played perfectly to its medal with its effects, side by side, each in a fresh user folder:
-# the player never dies, some effect of the challenge runs and is drawn on the way, and the log holds no
-# error.
+# the player never dies, some effect of the challenge runs and is drawn on the way, the grade is S and the
+# log holds no error. The challenges take the three difficulties in turn (1 Easy, 2 Normal, 3 Hard, 4 Easy...).
 #   challenges.sh DRIVE [FIRST [LAST]]
 set -euo pipefail
 drive="$1"
@@ -13,10 +13,11 @@ trap 'rm -rf "$workdir"' EXIT
 
 # A look at the level every ten seconds until the medal shows, drawing a few frames with whatever effects run
 # then; waiting on past the song's end is harmless.
+difficulties=(hard easy normal)
 for ((level = first; level <= last; level++)); do
   {
     echo "effects $level"
-    echo "level $level normal challenge"
+    echo "level $level ${difficulties[level % 3]} challenge"
     echo "bot 0"
     for ((look = 0; look < 40; look++)); do
       echo "wait 10"
@@ -51,6 +52,7 @@ run() {
     grep -qE "^$name"$'\t' <<<"$listed" || problems+="$name ran but is not one of the challenge's effects"$'\n'
   done
   tail -n 1 "$out" | grep -qF '"scene":"EndLevelMedal"' || problems+="no medal"$'\n'
+  tail -n 1 "$out" | grep -qF '"grade":"S"' || problems+="not graded S: $(tail -n 1 "$out" | grep -oE '"grade":"?[A-Z]*"?')"$'\n'
   tail -n 1 "$out" | grep -qF '"errors":0' || problems+="errors in the log: $(grep -m 3 '\[error\]' "$log")"$'\n'
   if [[ -n "$problems" ]]; then
     { echo "challenge $level:"; printf '%s' "$problems"; } >"$workdir/$name.fail"
