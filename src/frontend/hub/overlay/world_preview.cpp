@@ -96,12 +96,22 @@ void WorldBackdrop::SetHueShift(float shift) {
     for (const auto& band : _ground) SetImageHueShift(band, shift);
 }
 
+void WorldBackdrop::LateUpdate() {
+    auto* rect = GetObject().GetComponent<engine::RectTransform>();
+    engine::UiImage* picture = _picture.Get();
+    if (!rect || !picture || !picture->sprite) return;
+    const engine::Rect art = picture->sprite->rect;
+    if (rect->Size() != _laidOutScreen || engine::Vec2(art.x, art.y) != _laidOutArt) Layout();
+}
+
 void WorldBackdrop::Layout() {
     auto* rect = GetObject().GetComponent<engine::RectTransform>();
     engine::UiImage* picture = _picture.Get();
     if (!rect || !picture || !picture->sprite) return;
     const engine::Vec2 screen = rect->Size();
     const engine::Rect art = picture->sprite->rect;
+    _laidOutScreen = screen;
+    _laidOutArt = {art.x, art.y};
     const float scale = ScaleFor(screen.x, art.width);
     const engine::Vec2 size{art.width * scale, art.height * scale};
     // Centred at its share of the height, but never leaving a gap it could cover nor overhanging one edge

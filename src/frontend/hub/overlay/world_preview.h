@@ -16,6 +16,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "toolkit/base/members.h"
 
@@ -52,7 +53,12 @@ public:
 
 protected:
     void Awake() override;
-    void LateUpdate() override { Layout(); }
+    // Again only when the screen's size or the picture changes, so that the canvas is not rebuilt each frame.
+    void LateUpdate() override;
+
+private:
+    engine::Vec2 _laidOutScreen{0};
+    engine::Vec2 _laidOutArt{0};
 };
 
 class WorldPreviewManager : public engine::Component {
