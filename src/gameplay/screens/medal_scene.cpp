@@ -68,15 +68,16 @@ constexpr GradeLight kLights[] = {
     {engine::Color(0.49f, 0.48f, 0.61f, 0.25f), 0.15f},
 };
 
-// Twinkles round the medal's face: where, and which of the sparkle's clips.
+// Twinkles round the medal's face: where (inside a 9:20 phone's view, 0.54 either side), and which of the
+// sparkle's clips.
 struct Twinkle {
     engine::Vec2 at;
     const char* clip;
 };
-constexpr Twinkle kTwinkles[] = {{{-0.5f, 0.22f}, "twinkle_a"},
-                                 {{0.52f, 0.38f}, "twinkle_b"},
-                                 {{0.46f, -0.3f}, "twinkle_c"},
-                                 {{-0.4f, -0.38f}, "twinkle_b"},
+constexpr Twinkle kTwinkles[] = {{{-0.42f, 0.22f}, "twinkle_a"},
+                                 {{0.42f, 0.4f}, "twinkle_b"},
+                                 {{0.4f, -0.3f}, "twinkle_c"},
+                                 {{-0.36f, -0.38f}, "twinkle_b"},
                                  {{-0.1f, 0.66f}, "twinkle_c"}};
 
 // An animator controller of one state that loops `clip` of the medals atlas.
