@@ -7,6 +7,7 @@
 #include "gameplay/loader/fade_color_effect.h"
 #include "gameplay/loader/loader.h"
 #include "toolkit/base/components_helper.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/story/cinematic/kkinematic.h"
 #include "toolkit/story/text/dialog_box.h"
 

@@ -20,6 +20,7 @@
 #include "gameplay/loader/loader.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/base/scene_singleton.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/script/script_mixer.h"
 #include "toolkit/text/glob_manager.h"
 

@@ -5,6 +5,7 @@
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/input/pad_level_state.h"
 #include "gameplay/input/ticks_input_manager.h"
+#include "toolkit/base/sprite_renderer_members.h"
 
 void TickButtonPad::DeclareMembers(KestradToolbox::Members<TickButtonPad>& m) {
     m.Field("direction", &TickButtonPad::direction).Field("spriteRenderer", &TickButtonPad::spriteRenderer);

@@ -31,6 +31,7 @@
 #include "gameplay/loader/loader.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/base/scene_singleton.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/script/kgame_object.h"
 #include "toolkit/script/kscript_manager.h"
 #include "toolkit/script/transition_state.h"

@@ -15,6 +15,7 @@
 #include "gameplay/level/level_manager.h"
 #include "gameplay/screens/screen_texts.h"
 #include "toolkit/base/components_helper.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/script/transition_state.h"
 
 namespace QUOR::Levels {

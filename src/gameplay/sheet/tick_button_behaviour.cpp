@@ -12,6 +12,7 @@
 #include "gameplay/clock/rhythm_manager.h"
 #include "gameplay/sheet/musicsheet_canvas.h"
 #include "gameplay/sheet/musicsheet_manager.h"
+#include "toolkit/base/sprite_renderer_members.h"
 
 using QUORLibrary::TickButton;
 

@@ -4,6 +4,7 @@
 #include "engine/core/object.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/sheet/musicsheet_canvas.h"
+#include "toolkit/base/sprite_renderer_members.h"
 
 using QUORLibrary::TickTrigger;
 

@@ -5,6 +5,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/base/motion_components.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/tempo/tempo.h"
 
 namespace QUOR::Levels::RpgIsoFight {

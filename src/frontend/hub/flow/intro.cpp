@@ -20,6 +20,7 @@
 #include "toolkit/base/components_helper.h"
 #include "toolkit/base/mesh_blink.h"
 #include "toolkit/base/scene_singleton.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/script/kscript_ehanced.h"
 #include "toolkit/script/kscript_manager.h"
 #include "toolkit/script/ksprite.h"

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "frontend/hub/flow/hub_feedback.h"
+#include "frontend/hub/overlay/audio_source_members.h"
 #include "gameplay/clock/rhythm_manager.h"
 #include "toolkit/base/components_helper.h"
 #include "toolkit/script/kscript_ehanced.h"

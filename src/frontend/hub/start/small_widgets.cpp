@@ -11,6 +11,7 @@
 #include "gameplay/input/actions.h"
 #include "gameplay/input/skin_icons.h"
 #include "toolkit/base/components_helper.h"
+#include "toolkit/base/sprite_renderer_members.h"
 
 namespace QUOR::Menus::ChallengeMode {
 

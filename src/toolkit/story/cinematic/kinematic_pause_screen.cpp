@@ -15,6 +15,7 @@
 #include "gameplay/loader/loader.h"
 #include "gameplay/screens/screen_texts.h"
 #include "toolkit/base/components_helper.h"
+#include "toolkit/base/sprite_renderer_members.h"
 #include "toolkit/script/script_mixer.h"
 #include "toolkit/script/transition_state.h"
 #include "toolkit/story/cinematic/cinematic_manager_base.h"
