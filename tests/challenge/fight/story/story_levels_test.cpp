@@ -106,9 +106,12 @@ TEST_F(StoryLevelsTest, TheSecondStoryLevelBringsTheWallDownAndEndsWithTheKingIn
     int kingsSeen = 0, angers = 0;
     std::vector<const Enemy*> kings;
     bool shotAnger = false, shotWall = false, shotWhite = false, wallDownBeforeEscape = false;
+    // The wall goes with the level's scene when the medal shows, so its last state is kept here.
+    bool wallOnAtTheEnd = true;
     int framesIntoFirstLine = 0;
     ASSERT_TRUE(PlayToTheMedal(400, [&] {
         NoteLine();
+        wallOnAtTheEnd = wallObject.ActiveSelf();
         framesIntoFirstLine += lines.size() == 1;
         if (framesIntoFirstLine == 2 * kFps) Shot("story_main2_brevan");
         if (const auto& fight = Manager().CurrentFight)
@@ -141,7 +144,7 @@ TEST_F(StoryLevelsTest, TheSecondStoryLevelBringsTheWallDownAndEndsWithTheKingIn
     EXPECT_EQ(angers, 1);
     EXPECT_TRUE(shotWall) << "the wall was seen toppling";
     EXPECT_TRUE(wallDownBeforeEscape);
-    EXPECT_FALSE(wallObject.ActiveSelf()) << "the wall ends switched off";
+    EXPECT_FALSE(wallOnAtTheEnd) << "the wall ends switched off";
     EXPECT_TRUE(shotWhite) << "the image fades to white at the king's death";
     EXPECT_FALSE(Data().CurrentStats.PlayerIsDead);
     EXPECT_EQ(Errors(), 0) << FirstError();
