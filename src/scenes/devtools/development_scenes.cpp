@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
+#include "engine/render/shader.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -20,6 +21,7 @@
 #include "frontend/devtools/debug_startup.h"
 #include "frontend/devtools/delete_me_please.h"
 #include "frontend/devtools/start_debug_menu.h"
+#include "frontend/hub/start/hub_shaders.h"
 #include "frontend/hub/start/screen_building.h"
 #include "gameplay/loader/level_loader.h"
 #include "gameplay/loader/loader.h"
@@ -251,6 +253,8 @@ void DevelopmentScenes::AddLevelOverlay(engine::Scene& scene) {
           engine::TextAlignment::LowerLeft)
         .GetObject()
         .AddComponent<DebugText>();
+    // Compiled with the level's own shaders, so that the overlay's first frame does not stall the song.
+    engine::Shaders::Preload({QUOR::Menus::ChallengeMode::HubShaders::TextBitmapShadow});
 }
 
 void DevelopmentPageTurner::Update() {
