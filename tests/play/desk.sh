@@ -32,6 +32,7 @@ run() {
 }
 
 run desk_debug_key
+run desk_end_level_paused
 run desk_map --desktop --size 960x540
 run desk_congratulations --desktop --size 960x540
 

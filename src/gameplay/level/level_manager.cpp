@@ -273,6 +273,8 @@ void LevelManager::ReadActions() {
     } else if (actions.AutoPlay.WasPressed()) {
         if (MusicsheetManager* sheet = MusicsheetManager::Instance()) sheet->autoplay = !sheet->autoplay;
     } else if (actions.EndLevel.WasPressed()) {
+        // The key works in the pause too, whose frozen time would hold the fade out for ever.
+        StopEverythingForSceneChange();
         EndOfLevel();
     }
 }
