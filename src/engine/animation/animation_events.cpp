@@ -30,10 +30,6 @@ void AnimationEvents::AddCall(std::string name, std::type_index type, Call call)
     entries.push_back({type, std::move(call)});
 }
 
-bool AnimationEvents::IsRegistered(std::string_view name) {
-    return Registry().contains(name);
-}
-
 int AnimationEvents::Dispatch(Object& object, const AnimationEvent& event) {
     auto it = Registry().find(event.name);
     if (it == Registry().end()) return 0;

@@ -53,7 +53,6 @@ public:
     // Calls the event's method on the object's components; returns how many were called. What a method
     // throws is logged and the others still run.
     static int Dispatch(Object& object, const AnimationEvent& event);
-    static bool IsRegistered(std::string_view name);
 
 private:
     // False when the component is not of the registering class.

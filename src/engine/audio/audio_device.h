@@ -62,14 +62,12 @@ public:
 
     bool keepOutput = false;
     std::span<const float> Output() const { return output_; }
-    void ClearOutput() { output_.clear(); }
 
     // Overall gain of the output, 0..1.
     float Volume() const { return volume_; }
     void SetVolume(float volume);
 
     int SourcesInUse() const;
-    int MaxSources() const { return maxSources_; }
 
 private:
     friend class AudioVoice;

@@ -368,15 +368,6 @@ void SoundMixer::StartPlaylist(std::string_view controllerName, std::string_view
     PlayControllerClip(*controller, 0);
 }
 
-void SoundMixer::StopPlaylist(std::string_view controllerName) {
-    if (Controller* controller = FindController(controllerName, "stop playlist")) {
-        controller->voice.Stop();
-        controller->playlist.clear();
-        controller->clipIndex = -1;
-        controller->paused = false;
-    }
-}
-
 void SoundMixer::NextPlaylistClip(std::string_view controllerName) {
     if (Controller* controller = FindController(controllerName, "next clip")) AdvanceController(*controller);
 }

@@ -110,7 +110,6 @@ public:
 
     // --- playlists
     void StartPlaylist(std::string_view controller, std::string_view playlist);
-    void StopPlaylist(std::string_view controller);
     void NextPlaylistClip(std::string_view controller);
     void PausePlaylist(std::string_view controller);
     void ResumePlaylist(std::string_view controller);

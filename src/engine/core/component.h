@@ -41,7 +41,6 @@ public:
     // object is deactivated or destroyed.
     RoutineHandle StartRoutine(Routine routine);
     void StopRoutine(RoutineHandle handle);
-    void StopAllRoutines();
 
     // Smaller runs first; ties go by creation order.
     virtual int ExecutionOrder() const { return 0; }

@@ -342,13 +342,6 @@ Object* Engine::Find(const std::string& name) {
     return nullptr;
 }
 
-Object* Engine::FindWithTag(const std::string& tag) {
-    for (Scene* s : {active_.get(), persistent_.get()})
-        for (auto& o : s->objects_)
-            if (o->tag == tag && o->activeInHierarchy_ && !o->destroying_) return o.get();
-    return nullptr;
-}
-
 std::vector<Object*> Engine::FindObjectsWithTag(const std::string& tag) {
     std::vector<Object*> out;
     for (Scene* s : {active_.get(), persistent_.get()})

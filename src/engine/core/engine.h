@@ -62,8 +62,6 @@ public:
     // Replaces the loaded scene right now (tests, start-up).
     bool LoadSceneNow(const std::string& name);
     Scene& ActiveScene() { return *active_; }
-    Scene& PersistentScene() { return *persistent_; }
-    int ScenesLoadedCount() const { return scenesLoaded_; }
 
     // --- objects
     Object& CreateObject(std::string name) { return active_->CreateObject(std::move(name)); }
@@ -95,7 +93,6 @@ public:
         return out;
     }
     Object* Find(const std::string& name);  // active objects only
-    Object* FindWithTag(const std::string& tag);
     std::vector<Object*> FindObjectsWithTag(const std::string& tag);
 
     // --- frame

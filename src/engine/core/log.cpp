@@ -9,7 +9,6 @@ struct LogState {
     std::vector<LogEntry> entries;
     int counts[3] = {0, 0, 0};
     bool echo = true;
-    std::function<void(const LogEntry&)> listener;
 };
 
 LogState& State() {
@@ -32,7 +31,6 @@ void Log::Write(LogLevel level, std::string_view message) {
         std::fprintf(stderr, "[%s] %.*s\n", kPrefix[static_cast<int>(level)],
                      static_cast<int>(message.size()), message.data());
     }
-    if (s.listener) s.listener(s.entries.back());
 }
 
 int Log::Count(LogLevel level) {
@@ -48,9 +46,6 @@ void Log::Clear() {
 }
 void Log::SetEcho(bool echo) {
     State().echo = echo;
-}
-void Log::SetListener(std::function<void(const LogEntry&)> listener) {
-    State().listener = std::move(listener);
 }
 
 }  // namespace engine

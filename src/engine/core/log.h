@@ -4,7 +4,6 @@
 
 #include <fmt/format.h>
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,8 +43,6 @@ public:
     static void Clear();
     // Whether messages are echoed to standard error (on by default).
     static void SetEcho(bool echo);
-    // An extra listener, called for every entry (one at a time; nullptr removes it).
-    static void SetListener(std::function<void(const LogEntry&)> listener);
 };
 
 }  // namespace engine

@@ -183,9 +183,6 @@ RoutineHandle Component::StartRoutine(Routine routine) {
 void Component::StopRoutine(RoutineHandle handle) {
     Engine::Current().StopRoutine(handle);
 }
-void Component::StopAllRoutines() {
-    Engine::Current().StopRoutines(*this);
-}
 
 // ---------------------------------------------------------------- Layers
 

@@ -9,7 +9,6 @@ namespace engine {
 class Random {
 public:
     explicit Random(uint64_t seed = 1) : generator_(seed) {}
-    void InitState(uint64_t seed) { generator_.seed(seed); }
 
     // Uniform integer in [min, max); min when the range is empty.
     int Range(int min, int max) {

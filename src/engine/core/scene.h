@@ -24,7 +24,6 @@ public:
     // A new root object of this scene.
     Object& CreateObject(std::string name);
     std::vector<Object*> RootObjects() const;
-    const std::vector<std::unique_ptr<Object>>& AllObjects() const { return objects_; }
     int ObjectCount() const { return static_cast<int>(objects_.size()); }
 
 private:

@@ -9,12 +9,6 @@ namespace {
 unsigned gVersionCounter = 1;
 }
 
-int Transform::SiblingIndex() const {
-    if (!parent_) return 0;
-    auto it = std::find(parent_->children_.begin(), parent_->children_.end(), this);
-    return static_cast<int>(it - parent_->children_.begin());
-}
-
 void Transform::SetSiblingIndex(int index) {
     if (!parent_) return;
     auto& list = parent_->children_;

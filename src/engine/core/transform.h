@@ -18,9 +18,7 @@ public:
     Object& GetObject() const { return *owner_; }
     Transform* Parent() const { return parent_; }
     const std::vector<Transform*>& Children() const { return children_; }
-    int ChildCount() const { return static_cast<int>(children_.size()); }
     Transform* Child(int index) const { return children_.at(static_cast<size_t>(index)); }
-    int SiblingIndex() const;
     void SetSiblingIndex(int index);
 
     // Re-parents; with worldPositionStays the world pose is kept, otherwise the local one.
@@ -60,7 +58,6 @@ public:
     Mat4 WorldToLocal() const { return glm::inverse(LocalToWorld()); }
     Vec3 TransformPoint(Vec3 local) const { return Vec3(LocalToWorld() * Vec4(local, 1)); }
     Vec3 InverseTransformPoint(Vec3 world) const { return Vec3(WorldToLocal() * Vec4(world, 1)); }
-    Vec3 TransformDirection(Vec3 local) const { return Rotation() * local; }
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
     Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
     Vec3 Forward() const { return Rotation() * Vec3(0, 0, 1); }

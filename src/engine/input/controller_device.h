@@ -140,7 +140,6 @@ public:
     bool WasReleased(ControllerButton button) const { return Button(button).released; }
     const ButtonState& Button(ControllerButton button) const { return buttons_[static_cast<size_t>(button)]; }
     float Axis(ControllerAxis axis) const { return axes_[static_cast<size_t>(axis)]; }
-    float AxisAtFrameStart(ControllerAxis axis) const { return axesAtFrameStart_[static_cast<size_t>(axis)]; }
 
     // 0..1: 1 or 0 for a button, the push of a trigger or of a stick in one direction.
     float Value(ControllerControl control) const;

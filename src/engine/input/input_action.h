@@ -86,7 +86,6 @@ public:
     float Value() const { return positive_->Value() - negative_->Value(); }
     bool IsPressed() const { return negative_->IsPressed() || positive_->IsPressed(); }
     const InputAction& Negative() const { return *negative_; }
-    const InputAction& Positive() const { return *positive_; }
 
 private:
     const InputAction* negative_;
@@ -104,8 +103,6 @@ public:
     float Y() const { return y_.Value(); }
     Vec2 Value() const { return {X(), Y()}; }
     bool IsPressed() const { return x_.IsPressed() || y_.IsPressed(); }
-    const InputOneAxisAction& XAxis() const { return x_; }
-    const InputOneAxisAction& YAxis() const { return y_; }
 
 private:
     InputOneAxisAction x_;

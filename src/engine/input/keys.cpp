@@ -23,11 +23,6 @@ std::string KeyName(Key key) {
     return SDL_GetKeyName(static_cast<SDL_Keycode>(key));
 }
 
-std::string ScancodeName(Scancode scancode) {
-    if (scancode == Scancode::Unknown) return {};
-    return SDL_GetScancodeName(static_cast<SDL_Scancode>(scancode));
-}
-
 Key KeyFromScancode(Scancode scancode) {
     const auto code = static_cast<SDL_Scancode>(scancode);
     if (code <= SDL_SCANCODE_UNKNOWN || code >= SDL_NUM_SCANCODES) return Key::Unknown;

@@ -22,7 +22,6 @@ std::optional<Key> KeyFromName(std::string_view name);
 std::optional<Scancode> ScancodeFromName(std::string_view name);
 // Empty for Key::Unknown.
 std::string KeyName(Key key);
-std::string ScancodeName(Scancode scancode);
 
 // The key a scancode types and back. These work before SDL's video subsystem is up (the scripted host never
 // starts it): they fall back to the standard US layout.

@@ -30,10 +30,6 @@ public:
 
     // Colliders on these two object layers (0..31) pass through each other, without contact events.
     static void IgnoreLayerCollision(int layerA, int layerB, bool ignore = true);
-    static bool GetIgnoreLayerCollision(int layerA, int layerB);
-
-    // Solver iterations per step; more is stiffer and slower.
-    static void SetIterations(int velocityIterations, int positionIterations);
 };
 
 }  // namespace engine

@@ -162,15 +162,6 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
         b->ApplyLinearImpulseToCenter({force.x, force.y}, true);
 }
 
-void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-    b2Body* b = handle_.body;
-    if (!b) return;
-    if (mode == ForceMode2D::Force)
-        b->ApplyForce({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
-    else
-        b->ApplyLinearImpulse({force.x, force.y}, {worldPoint.x, worldPoint.y}, true);
-}
-
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     b2Body* b = handle_.body;
     if (!b) return;
@@ -186,10 +177,6 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 
 bool Rigidbody2D::IsAwake() const {
     return handle_.body && handle_.body->IsAwake();
-}
-
-void Rigidbody2D::WakeUp() {
-    if (handle_.body) handle_.body->SetAwake(true);
 }
 
 bool Rigidbody2D::CompareTag(std::string_view tag) const {

@@ -35,7 +35,6 @@ public:
     float angularDrag = 0.05f;  // angular damping, per second
     bool freezeRotation = false;
 
-    RigidbodyType2D BodyType() const { return type_; }
     void SetBodyType(RigidbodyType2D type);
     bool IsKinematic() const { return type_ == RigidbodyType2D::Kinematic; }
     // Switching to kinematic also stops the body: it then moves only by a velocity set afterwards or by
@@ -53,14 +52,12 @@ public:
     void SetRotation(float degrees);
 
     void AddForce(Vec2 force, ForceMode2D mode = ForceMode2D::Force);
-    void AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode = ForceMode2D::Force);
     void AddTorque(float torque, ForceMode2D mode = ForceMode2D::Force);
     // Reaches `position` during the next step. A kinematic body travels there, pushing what it meets; other
     // bodies are placed there.
     void MovePosition(Vec2 position);
 
     bool IsAwake() const;
-    void WakeUp();
 
     bool CompareTag(std::string_view tag) const;
 

@@ -562,16 +562,6 @@ void Physics2D::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
     physics_detail::Simulation::Current()->SetIgnoreLayers(layerA, layerB, ignore);
 }
 
-bool Physics2D::GetIgnoreLayerCollision(int layerA, int layerB) {
-    return physics_detail::Simulation::Current()->IgnoresLayers(layerA, layerB);
-}
-
-void Physics2D::SetIterations(int velocityIterations, int positionIterations) {
-    auto simulation = physics_detail::Simulation::Current();
-    simulation->velocityIterations = std::max(velocityIterations, 1);
-    simulation->positionIterations = std::max(positionIterations, 1);
-}
-
 Vec3 Physics3D::Gravity() {
     return physics_detail::Simulation::Current()->gravity3d;
 }

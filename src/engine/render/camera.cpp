@@ -152,10 +152,6 @@ Ray Camera::ScreenPointToRay(Vec2 screen) const {
     return ViewportPointToRay({(screen.x - r.x) / w, (screen.y - r.y) / h});
 }
 
-bool Camera::SeesBounds(const Bounds& bounds) const {
-    return BoundsVisible(ProjectionMatrix() * WorldToCameraMatrix(), bounds);
-}
-
 bool Camera::BoundsVisible(const Mat4& m, const Bounds& bounds) {
     const Vec3 lo = bounds.Min(), hi = bounds.Max();
     // Outside when every corner lies beyond the same clip plane.

@@ -21,7 +21,6 @@ enum class CameraClearFlags { SolidColor, DepthOnly, Nothing };
 struct Ray {
     Vec3 origin{0};
     Vec3 direction{0, 0, 1};  // unit length
-    Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 class Camera : public Component {
@@ -66,8 +65,6 @@ public:
     Ray ScreenPointToRay(Vec2 screen) const;
     Ray ViewportPointToRay(Vec2 viewport) const;
 
-    // Whether a world box is at least partly inside the view.
-    bool SeesBounds(const Bounds& bounds) const;
     // The same test for any view and projection (projection * view).
     static bool BoundsVisible(const Mat4& viewProjection, const Bounds& bounds);
 

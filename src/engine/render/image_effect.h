@@ -25,8 +25,6 @@ public:
 struct SystemInfo {
     // Whether full-screen image effects can run (tests switch it off to see effects step aside).
     static inline bool supportsImageEffects = true;
-    // The GL renderer string, empty without a device.
-    static std::string GraphicsDeviceName();
 };
 
 class Graphics {

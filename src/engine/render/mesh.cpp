@@ -34,14 +34,6 @@ void Mesh::SetUvs(std::vector<Vec2> uvs) {
     uvs_ = std::move(uvs);
     Touch();
 }
-void Mesh::SetColors(std::vector<Color> colors) {
-    colors_ = std::move(colors);
-    Touch();
-}
-void Mesh::SetNormals(std::vector<Vec3> normals) {
-    normals_ = std::move(normals);
-    Touch();
-}
 
 void Mesh::SetTriangles(std::vector<std::uint32_t> triangles) {
     triangles.resize(triangles.size() / 3 * 3);

@@ -27,12 +27,9 @@ public:
     const std::vector<Vec3>& Vertices() const { return vertices_; }
     const std::vector<Vec2>& Uvs() const { return uvs_; }
     const std::vector<Color>& Colors() const { return colors_; }
-    const std::vector<Vec3>& Normals() const { return normals_; }
     const std::vector<std::uint32_t>& Triangles() const { return triangles_; }  // three indices each
     void SetVertices(std::vector<Vec3> vertices);
     void SetUvs(std::vector<Vec2> uvs);
-    void SetColors(std::vector<Color> colors);
-    void SetNormals(std::vector<Vec3> normals);
     // Indices past the vertices are dropped with a logged error.
     void SetTriangles(std::vector<std::uint32_t> triangles);
     void Clear();

@@ -226,10 +226,6 @@ Image RenderPipeline::ReadScreen() const {
     return image;
 }
 
-std::string SystemInfo::GraphicsDeviceName() {
-    return GraphicsDevice::Current() ? GraphicsDevice::Current()->Renderer() : std::string();
-}
-
 void Graphics::Blit(const Texture& source, RenderTexture* destination, const Material* material, int pass) {
     if (!gl::Available()) return;
     static std::unique_ptr<Material> copy;

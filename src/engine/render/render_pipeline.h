@@ -31,8 +31,6 @@ public:
 
     // The screen as last drawn, rows from the top (empty before the first frame).
     Image ReadScreen() const;
-    // The headless screen (nullptr with a window or before the first frame).
-    RenderTexture* ScreenTexture() const { return ownScreen_.get(); }
 
     // The real target of the camera whose chain is running (image effects' nullptr destination).
     const DrawTarget& ChainTarget() const { return chainTarget_; }

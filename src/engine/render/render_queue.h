@@ -25,7 +25,6 @@ class RenderQueue {
 public:
     RenderQueue(const Camera& camera, const DrawView& view);
 
-    const Camera& GetCamera() const { return *camera_; }
     const DrawView& View() const { return transparent.View(); }
 
     // World-space axes of the camera, for billboards.

@@ -40,7 +40,6 @@ public:
     int Height() const { return height_; }
     FilterMode Filter() const { return filter_; }
     void SetFilter(FilterMode filter);
-    WrapMode Wrap() const { return wrap_; }
     void SetWrap(WrapMode wrap);
 
     // The pixels kept in memory (empty for render textures).

@@ -34,7 +34,6 @@ public:
     std::optional<AtlasRegion> Add(int width, int height, std::span<const std::uint8_t> pixels);
 
     const std::vector<AtlasPage>& Pages() const { return pages; }
-    int PageSize() const { return pageSize; }
 
     // Increases with every change to any page.
     std::uint64_t Version() const { return version; }

@@ -45,8 +45,6 @@ public:
     const std::vector<Part>& Parts() const { return parts_; }
     const std::vector<DrawVertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
-    // Lets a graphic move what it has added (text snapping, shadows).
-    std::vector<DrawVertex>& MutableVertices() { return vertices_; }
 
 private:
     Part& Current();

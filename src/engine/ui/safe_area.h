@@ -12,8 +12,6 @@ class SafeArea : public Component {
 public:
     // Fits the rectangle now.
     void Apply();
-    // The safe area last applied (pixels, origin bottom left).
-    Rect Applied() const { return applied_; }
 
     int ExecutionOrder() const override { return -9500; }  // before the game reads the layout
 

@@ -55,7 +55,6 @@ public:
     int CharacterCount() { return static_cast<int>(Layout().text.size()); }
     // The width of the widest line unwrapped, and the height of all lines wrapped at the rectangle's width.
     float PreferredWidth() { return Layout().preferredWidth; }
-    float PreferredHeight() { return Layout().preferredHeight; }
     // The canvas units one font pixel takes, after rounding to whole screen pixels.
     float FontPixelSize();
 
