@@ -8,15 +8,13 @@ set -euo pipefail
 quor="$1"
 close="$2"
 RANDOM="${3:-$$}"
-display=":$((200 + RANDOM % 100))"
+source "$(dirname "$0")/xvfb.sh"
+xvfb=""
 workdir="$(mktemp -d)"
 game=""
 trap '[[ -n "$game" ]] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-Xvfb "$display" -screen 0 720x1100x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || true
+start_xvfb "$workdir"
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
 
 # Where each close falls: tenths of a second after the window appears, or after a line of the log (the

@@ -5,14 +5,12 @@
 # saves. Every press must be taken (one selection pulse each) and the save must be on disk.
 set -euo pipefail
 quor="$1"
-display=":$((90 + RANDOM % 100))"
+source "$(dirname "$0")/xvfb.sh"
+xvfb=""
 workdir="$(mktemp -d)"
 trap 'kill "$game" "$xvfb" 2>/dev/null || true; rm -rf "$workdir"' EXIT
 
-Xvfb "$display" -screen 0 720x1100x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
-xvfb=$!
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null || true
+start_xvfb "$workdir"
 sleep 0.5
 
 unset SDL_VIDEODRIVER SDL_AUDIODRIVER
