@@ -60,14 +60,7 @@ int IsoView::EnsureLayers() {
         }
     if (changed) engine::SortingLayers::Define(names);
 
-    int layer = engine::Layers::NameToLayer(kFloorObjectLayer);
-    if (layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, kFloorObjectLayer);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(kFloorObjectLayer);
 }
 
 }  // namespace QUOR::Levels::RpgIsoFight

@@ -207,6 +207,15 @@ int Layers::NameToLayer(const std::string& name) {
         if (!name.empty() && names[static_cast<size_t>(i)] == name) return i;
     return -1;
 }
+int Layers::NameToLayerOrDefine(const std::string& name) {
+    if (const int layer = NameToLayer(name); layer >= 0) return layer;
+    for (int free = 8; free < 32; ++free)
+        if (LayerToName(free).empty()) {
+            Define(free, name);
+            return free;
+        }
+    return 0;
+}
 std::string Layers::LayerToName(int layer) {
     return layer >= 0 && layer < 32 ? LayerNames()[static_cast<size_t>(layer)] : std::string();
 }

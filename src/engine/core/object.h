@@ -127,6 +127,9 @@ private:
 // Named object layers (0..31) and layer masks.
 struct Layers {
     static int NameToLayer(const std::string& name);  // -1 when unknown
+    // The layer of that name, given the first unnamed layer from 8 up (0..7 are the engine's own) when it has
+    // none yet; 0 when every layer is taken.
+    static int NameToLayerOrDefine(const std::string& name);
     static std::string LayerToName(int layer);
     static void Define(int layer, const std::string& name);
     static unsigned Mask(std::initializer_list<const char*> names);

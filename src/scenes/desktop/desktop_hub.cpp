@@ -239,13 +239,7 @@ void DesktopScenes::Register(engine::Engine& engine) {
 }
 
 int DesktopScenes::Layer(const char* name) {
-    if (const int layer = engine::Layers::NameToLayer(name); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, name);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(name);
 }
 
 void DesktopScenes::AddToHub(engine::Scene& scene) {

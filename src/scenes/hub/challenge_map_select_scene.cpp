@@ -124,13 +124,7 @@ void BuildIntro(engine::Scene& scene) {
 }  // namespace
 
 int ChallengeMapSelectScene::MapObjectLayer() {
-    if (const int layer = engine::Layers::NameToLayer(MapLayer); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, MapLayer);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(MapLayer);
 }
 
 void ChallengeMapSelectScene::Register(engine::Engine& engine) {

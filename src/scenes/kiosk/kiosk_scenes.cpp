@@ -285,13 +285,7 @@ void RecordingLight::Update() {
 }
 
 int KioskScenes::Layer() {
-    if (const int layer = engine::Layers::NameToLayer(CardLayer); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, CardLayer);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(CardLayer);
 }
 
 void KioskScenes::Register(engine::Engine& engine) {

@@ -101,13 +101,7 @@ void FightCamera::Follow() {
 // ---------------------------------------------------------------------------------------------- scene
 
 int RpgIsoFightScene::ObjectLayer(const char* name) {
-    if (const int layer = engine::Layers::NameToLayer(name); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, name);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(name);
 }
 
 int RpgIsoFightScene::WorldObjectLayer() {

@@ -46,13 +46,7 @@ engine::TextMesh& Label(Object& parent, const char* name, Vec3 place, float scal
 }  // namespace
 
 int KinematicPauseScene::Layer() {
-    if (const int layer = engine::Layers::NameToLayer(LayerName); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, LayerName);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(LayerName);
 }
 
 KinematicPauseScreen& KinematicPauseScene::Add(engine::Scene& scene) {

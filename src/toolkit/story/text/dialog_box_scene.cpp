@@ -54,13 +54,7 @@ engine::Text& Label(Object& canvas, const char* name, Vec2 center, Vec2 size, un
 }  // namespace
 
 int DialogBoxScene::Layer() {
-    if (const int layer = engine::Layers::NameToLayer(LayerName); layer >= 0) return layer;
-    for (int free = 8; free < 32; ++free)  // 0..7 are the engine's own
-        if (engine::Layers::LayerToName(free).empty()) {
-            engine::Layers::Define(free, LayerName);
-            return free;
-        }
-    return 0;
+    return engine::Layers::NameToLayerOrDefine(LayerName);
 }
 
 const std::vector<std::string>& DialogBoxScene::FaceNames() {
